@@ -1,0 +1,11 @@
+#include "platform/core/BuildSettings.h"
+
+namespace Platform::BuildSettings {
+
+constexpr std::string_view Version = QELVAR_VERSION;
+constexpr std::string_view PackageId = QELVAR_PACKAGE_ID;
+constexpr std::string_view SaveSuffix = QELVAR_SAVE_SUFFIX;
+constexpr std::string_view PrivacyUrl = QELVAR_PRIVACY_URL;
+constexpr std::string_view StoreUrl = QELVAR_STORE_URL;
+
+} // namespace Platform::BuildSettings
