@@ -21,7 +21,8 @@ add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthr
 # Fused multiply-adds would make one seed play differently from one build to the next.
 add_compile_options(-ffp-contract=off)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=lld-19)
+add_compile_options(-pthread)
+add_link_options(-pthread -fuse-ld=lld-19)
 
 set(QELVAR_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 if(QELVAR_SANITIZE)

@@ -1,0 +1,33 @@
+#include "platform/core/Json.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace Platform::Detail {
+
+float ReadFloat(JsonNode a_node) {
+    const double value = a_node.AsDouble();
+    // A little over the largest float, since its shortest text rounds up.
+    constexpr double limit = 3.4028236e38;
+    if (std::abs(value) > limit) a_node.Fail("the number is too large");
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+void ReadFloats(JsonNode a_node, std::span<float> o_values) {
+    if (a_node.IsNumber()) {
+        std::ranges::fill(o_values, ReadFloat(a_node));
+        return;
+    }
+    const std::vector<JsonNode> items = a_node.Items();
+    if (items.size() != o_values.size()) a_node.Fail(fmt::format("expected {} numbers", o_values.size()));
+    std::ranges::transform(items, o_values.begin(), ReadFloat);
+}
+
+Color ReadColor(JsonNode a_node) {
+    if (const std::optional<Color> color = ParseColor(a_node.AsString())) return *color;
+    a_node.Fail("expected a colour, #RRGGBB or #RRGGBBAA");
+}
+
+} // namespace Platform::Detail

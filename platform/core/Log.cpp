@@ -1,0 +1,45 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace Platform::Log {
+
+namespace {
+
+Capture* g_capture = nullptr;
+int g_errorCount = 0;
+
+} // namespace
+
+void Write(ELevel a_level, std::string_view a_text) {
+    static constexpr const char* prefixes[] = {"info", "warning", "error"};
+    const auto level = static_cast<std::size_t>(a_level);
+    if (a_level == ELevel::Error) ++g_errorCount;
+    if (g_capture)
+        g_capture->m_lines[level].emplace_back(a_text);
+    else
+        std::fprintf(stderr, "%s: %.*s\n", prefixes[level], static_cast<int>(a_text.size()), a_text.data());
+}
+
+void Fatal(const char* a_text) {
+    std::fprintf(stderr, "fatal: %s\n", a_text);
+    std::abort();
+}
+
+int ErrorCount() {
+    return g_errorCount;
+}
+
+Capture::Capture() : m_outer(std::exchange(g_capture, this)) {}
+
+Capture::~Capture() {
+    g_capture = m_outer;
+}
+
+std::vector<std::string> Capture::Take(ELevel a_level) {
+    return std::exchange(m_lines[static_cast<std::size_t>(a_level)], {});
+}
+
+} // namespace Platform::Log
