@@ -1,0 +1,154 @@
+#include "framework/persistence/Persistence.h"
+
+#include "framework/persistence/XOREncryption.h"
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Guid.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Corvel::Persistence {
+namespace {
+
+constexpr std::string_view LanguageKey = "LANG";
+constexpr std::string_view LastActiveKey = "LAST_ACTIVE_TIME";
+constexpr std::string_view VisitsKey = "VISITED_TIME";
+constexpr std::string_view VibrationKey = "VibrOnOff";
+constexpr std::string_view SoundsKey = "SFXOnOff";
+constexpr std::string_view MusicKey = "BGMusicOnOff";
+
+constexpr double SecondsBetweenVisits = 30 * 60;
+constexpr int DefaultVisitHour = 11;
+
+std::string ScrambledKey(std::string_view a_key) {
+    return std::string(a_key) + "_cr";
+}
+
+bool TryRead(std::string_view a_json, std::string_view a_key, const std::function<void(JsonNode)>& a_read) {
+    try {
+        a_read(JsonDocument(a_json, std::string(a_key), EJsonSource::Saved).Root());
+        return true;
+    } catch (const ReadError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+std::optional<VisitedTimesWrapper> LoadVisits() {
+    try {
+        return FromJson<VisitedTimesWrapper>(Preferences::GetString(VisitsKey));
+    } catch (const ReadError&) {
+        return std::nullopt;
+    }
+}
+
+std::string_view TimeFormat(bool a_withSeconds) {
+    return a_withSeconds ? DTFormatSec : DTFormat;
+}
+
+} // namespace
+
+void ReadRecord(std::string_view a_key, const std::function<void(JsonNode)>& a_read) {
+    const std::string plain = Preferences::GetString(a_key);
+    if (!plain.empty() && TryRead(plain, a_key, a_read)) return;
+
+    const std::string key = ScrambledKey(a_key);
+    const std::string scrambled = Preferences::GetString(key);
+    if (scrambled.empty()) return;
+    if (const auto json = XOREncryption::Decrypt(scrambled, CryptoKey()))
+        TryRead(*json, key, a_read);
+    else
+        Log::Error("{}: the text is not Base64", key);
+}
+
+void WriteRecord(std::string_view a_key, std::string_view a_json) {
+    if (a_json.empty()) return;
+    Preferences::SetString(ScrambledKey(a_key), XOREncryption::Encrypt(a_json, CryptoKey()));
+    Preferences::DeleteKey(a_key);
+}
+
+std::string CryptoKey() {
+    using Constants::SaveKeys::USER_KEY;
+    if (!Preferences::HasKey(USER_KEY)) Preferences::SetString(USER_KEY, NewGuid());
+    return Preferences::GetString(USER_KEY).append(BuildSettings::SaveSuffix);
+}
+
+Constants::ELang ELang() {
+    return static_cast<Constants::ELang>(Preferences::GetInt(LanguageKey));
+}
+
+void SetELang(Constants::ELang a_language) {
+    Preferences::SetInt(LanguageKey, static_cast<int>(a_language));
+}
+
+int Vibration() {
+    return Preferences::GetInt(VibrationKey, 0);
+}
+
+void SetVibration(int a_value) {
+    Preferences::SetInt(VibrationKey, a_value);
+}
+
+int Sounds() {
+    return Preferences::GetInt(SoundsKey, 1);
+}
+
+void SetSounds(int a_value) {
+    Preferences::SetInt(SoundsKey, a_value);
+}
+
+int BGMusic() {
+    return Preferences::GetInt(MusicKey, 1);
+}
+
+void SetBGMusic(int a_value) {
+    Preferences::SetInt(MusicKey, a_value);
+}
+
+bool IsFirstTimePlaying() {
+    return !Preferences::HasKey(LastActiveKey);
+}
+
+DateTime GetLastActiveTime() {
+    return GetTimeFromPersistByKey(LastActiveKey, false);
+}
+
+void SetLastActiveTime() {
+    SaveTimeToPersist(LastActiveKey, Clock::Now(), false);
+}
+
+void AddVisitedTime(DateTime a_time) {
+    if (!IsFirstTimePlaying() && Clock::Now().SecondsSince(GetLastActiveTime()) < SecondsBetweenVisits) return;
+    VisitedTimesWrapper visits = LoadVisits().value_or(VisitedTimesWrapper{});
+    visits.visitedTimes.resize(VisitedTimesWrapper::Hours);
+    if (int& count = visits.visitedTimes[a_time.Hour()]; count < std::numeric_limits<int>::max()) ++count;
+    Preferences::SetString(VisitsKey, ToJson(visits));
+    SetLastActiveTime();
+}
+
+int GetMostVisitedTime() {
+    const auto visits = LoadVisits();
+    if (!visits) return DefaultVisitHour;
+    const auto counts = visits->visitedTimes | std::views::take(VisitedTimesWrapper::Hours);
+    return static_cast<int>(std::ranges::max_element(counts) - counts.begin());
+}
+
+DateTime GetTimeFromPersistByKey(std::string_view a_key, bool a_saveSeconds) {
+    return GetTimeFromPersist(Preferences::GetString(a_key), a_saveSeconds);
+}
+
+DateTime GetTimeFromPersist(std::string_view a_dtString, bool a_saveSeconds) {
+    if (a_dtString.empty()) return {};
+    const auto time = DateTime::Parse(a_dtString, TimeFormat(a_saveSeconds));
+    if (!time) Log::Info("Error parsing Time!");
+    return time.value_or(DateTime{});
+}
+
+void SaveTimeToPersist(std::string_view a_key, DateTime a_dt, bool a_saveSeconds) {
+    Preferences::SetString(a_key, a_dt.ToString(TimeFormat(a_saveSeconds)));
+}
+
+} // namespace Corvel::Persistence
