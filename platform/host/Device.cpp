@@ -1,0 +1,55 @@
+#include "platform/host/Device.h"
+
+#include "platform/core/EngineState.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Platform::Device {
+
+namespace {
+
+struct State {
+    std::string language = "en";
+    bool keepsScreenAwake = false;
+    Event<const std::string&> e_onOpenUrl;
+};
+
+bool IsWebAddress(std::string_view a_url) {
+    const bool printable = std::ranges::all_of(a_url, [](char a_char) { return a_char > ' ' && a_char <= '~'; });
+    return printable && (a_url.starts_with("http://") || a_url.starts_with("https://"));
+}
+
+} // namespace
+
+const std::string& Language() {
+    return EngineState<State>().language;
+}
+
+void SetLanguage(std::string_view a_code) {
+    std::string language(a_code.substr(0, a_code.find_first_of("_-.")));
+    for (char& letter : language) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    EngineState<State>().language = std::move(language);
+}
+
+bool KeepsScreenAwake() {
+    return EngineState<State>().keepsScreenAwake;
+}
+
+void KeepScreenAwake(bool a_on) {
+    EngineState<State>().keepsScreenAwake = a_on;
+}
+
+void OpenUrl(std::string_view a_url) {
+    if (IsWebAddress(a_url))
+        UrlOpened().Raise(std::string(a_url));
+    else
+        Log::Error("\"{}\" is not a web address", a_url);
+}
+
+Event<const std::string&>& UrlOpened() {
+    return EngineState<State>().e_onOpenUrl;
+}
+
+} // namespace Platform::Device
