@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform {
@@ -137,6 +138,11 @@ std::optional<JsonNode> JsonNode::Find(std::string_view a_key) const {
 JsonNode JsonNode::At(std::string_view a_key) const {
     if (const std::optional<JsonNode> found = Find(a_key)) return *found;
     Fail(fmt::format("\"{}\" is missing", a_key));
+}
+
+void JsonNode::AllowOnly(std::initializer_list<std::string_view> a_keys) const {
+    for (const auto& [key, value] : Members())
+        if (std::ranges::find(a_keys, key) == a_keys.end()) value.Fail("unknown field");
 }
 
 void JsonNode::Fail(std::string_view a_reason) const {

@@ -48,6 +48,14 @@ public:
     /// Any type that Json.h can read.
     template <class T>
     T As() const;
+    /// The member of that name, or `a_default` when there is none.
+    template <class T>
+    T Get(std::string_view a_key, T a_default) const {
+        const std::optional<JsonNode> member = Find(a_key);
+        return member ? member->As<T>() : std::move(a_default);
+    }
+    /// Fails on a member that has none of these names.
+    void AllowOnly(std::initializer_list<std::string_view> a_keys) const;
 
     /// Throws a `ReadError` that names the document and this place in it.
     [[noreturn]] void Fail(std::string_view a_reason) const;
