@@ -23,20 +23,20 @@ public:                                                                         
 
 /// Gives a set of bits `|`, `&` and `|=`. It stands at namespace scope. Content writes such a value as "A|B".
 #define ENUM_FLAGS(Enum)                                                                                               \
-    constexpr Enum operator|(Enum a_left, Enum a_right) {                                                              \
+    [[maybe_unused]] constexpr Enum operator|(Enum a_left, Enum a_right) {                                             \
         return static_cast<Enum>(static_cast<int>(a_left) | static_cast<int>(a_right));                                \
     }                                                                                                                  \
-    constexpr Enum operator&(Enum a_left, Enum a_right) {                                                              \
+    [[maybe_unused]] constexpr Enum operator&(Enum a_left, Enum a_right) {                                             \
         return static_cast<Enum>(static_cast<int>(a_left) & static_cast<int>(a_right));                                \
     }                                                                                                                  \
-    constexpr Enum& operator|=(Enum& a_left, Enum a_right) {                                                           \
+    [[maybe_unused]] constexpr Enum& operator|=(Enum& a_left, Enum a_right) {                                          \
         return a_left = a_left | a_right;                                                                              \
     }
 
 namespace Platform {
 
 template <class T>
-concept HasFields = requires { typename T::FieldsOwner; };
+concept HasFields = requires { typename T::FieldsBase; };
 
 /// Calls `a_visit(name, pointer to member)` for each listed field, those of the bases first.
 template <HasFields T, class Visit>

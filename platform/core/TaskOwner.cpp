@@ -17,7 +17,7 @@ int TaskOwner::LiveTaskCount() {
     return EngineState<Scheduler>().FiberCount();
 }
 
-void TaskOwner::Stop(bool a_routinesOnly) {
+void TaskOwner::StopFibers(bool a_routinesOnly) {
     Fiber* fiber = m_newestFiber;
     while (fiber) {
         if (a_routinesOnly && !fiber->m_isRoutine) {

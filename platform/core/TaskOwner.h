@@ -38,7 +38,7 @@ public:
     }
 
     /// Stops tasks and routines alike.
-    void StopTasks() { Stop(false); }
+    void StopTasks() { StopFibers(false); }
 
     static int LiveTaskCount();
 
@@ -48,7 +48,7 @@ protected:
         return Launch(a_task.Release(), true);
     }
 
-    void Stop(bool a_routinesOnly);
+    void StopFibers(bool a_routinesOnly);
 
     /// Stops everything, and starts nothing from now on.
     void CloseToTasks();

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/assets/Catalogue.h"
+#include "platform/core/Json.h"
+#include "platform/core/Waits.h"
+
+#include <memory>
+
+// An asset type names its folder of the content, `static constexpr std::string_view Folder`. It is read from JSON
+// like any record unless it has `static std::shared_ptr<T> Load(const AssetFile&)`, which throws `ReadError`. If it
+// has `void OnEnable()`, that runs once after reading: the place to build look-up tables.
+
+namespace Platform {
+
+/// A loaded asset, shared and read-only; dropping it releases it. An authored field of this type is an address, or
+/// the asset itself written in place.
+template <class T>
+using Asset = std::shared_ptr<const T>;
+
+template <class T>
+concept AssetType = requires { T::Folder; };
+
+/// How to load one type of asset.
+struct AssetKind {
+    std::string_view folder;
+    std::shared_ptr<const void> (*load)(const AssetFile&);
+};
+
+namespace Detail {
+
+template <class T>
+Asset<T> ReadAsset(JsonNode a_node) {
+    auto asset = std::make_shared<T>();
+    ReadValue(a_node, *asset);
+    if constexpr (requires { asset->OnEnable(); }) asset->OnEnable();
+    return asset;
+}
+
+template <class T>
+std::shared_ptr<const void> LoadAsset(const AssetFile& a_file) {
+    if constexpr (requires { T::Load(a_file); })
+        return T::Load(a_file);
+    else
+        return ReadAsset<T>(a_file.ReadJson().Root());
+}
+
+template <class T>
+inline constexpr AssetKind KindOf{T::Folder, &LoadAsset<T>};
+
+std::shared_ptr<const void> GetAsset(const AssetKind& a_kind, std::string_view a_address);
+std::shared_ptr<const void> RequireAsset(const AssetKind& a_kind, JsonNode a_address);
+bool RegisterAssetKind(const AssetKind& a_kind);
+
+} // namespace Detail
+
+namespace Assets {
+
+/// The engine's catalogue.
+Catalogue& Files();
+
+/// Loads at once; a file is read once a run. An unknown address or a bad file logs one error and gives null.
+template <AssetType T>
+Asset<T> Get(std::string_view a_address) {
+    return std::static_pointer_cast<const T>(Detail::GetAsset(Detail::KindOf<T>, a_address));
+}
+
+/// The same, finishing in the next frame.
+template <AssetType T>
+Task<Asset<T>> LoadAsync(std::string a_address) {
+    co_await LoadTime();
+    co_return Get<T>(a_address);
+}
+
+/// For a file that names another: throws a `ReadError` at the place of the address.
+template <AssetType T>
+Asset<T> Require(JsonNode a_address) {
+    return std::static_pointer_cast<const T>(Detail::RequireAsset(Detail::KindOf<T>, a_address));
+}
+
+/// Whether the address names a file. Reads nothing and logs nothing.
+template <AssetType T>
+bool Has(std::string_view a_address) {
+    return Files().Find(T::Folder, a_address) != nullptr;
+}
+
+/// Loads every file of every registered type, logging the errors, and says how many files that was.
+int LoadEverything();
+
+} // namespace Assets
+
+template <AssetType T>
+struct JsonReader<std::shared_ptr<const T>> {
+    static void Read(JsonNode a_node, Asset<T>& o_asset) {
+        if constexpr (HasFields<T> && !requires(const AssetFile& a_file) { T::Load(a_file); }) {
+            if (a_node.IsObject()) {
+                o_asset = Detail::ReadAsset<T>(a_node);
+                return;
+            }
+        }
+        o_asset = a_node.IsNull() ? nullptr : Assets::Require<T>(a_node);
+    }
+};
+
+} // namespace Platform
+
+/// In the .cpp of an asset type that has its folder to itself: makes the content check load the whole folder.
+#define REGISTER_ASSET(Type)                                                                                           \
+    [[maybe_unused]] static const bool g_registered##Type =                                                            \
+        ::Platform::Detail::RegisterAssetKind(::Platform::Detail::KindOf<Type>);
