@@ -33,11 +33,18 @@ struct Rect {
     Vec2 min;
     Vec2 max;
 
+    static Rect Around(Vec2 a_center, Vec2 a_size) { return {a_center - a_size * 0.5F, a_center + a_size * 0.5F}; }
+
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5F; }
     bool Contains(Vec2 a_point) const {
         return a_point.x >= min.x && a_point.x <= max.x && a_point.y >= min.y && a_point.y <= max.y;
     }
+    /// The point at a share of the width and of the height.
+    Vec2 At(Vec2 a_share) const { return min + Size() * a_share; }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    Rect Grown(float a_margin) const { return {min - a_margin, max + a_margin}; }
+    Rect Intersection(const Rect& a_other) const { return {glm::max(min, a_other.min), glm::min(max, a_other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -1,0 +1,35 @@
+#include "platform/render/overlay/SpriteAtlas.h"
+
+namespace Platform {
+namespace {
+
+constexpr size_t MostPages = 4;
+constexpr int SmallestDrawing = 16;
+/// Portraits are dear, so one that grows out of nothing is not made again at every small size.
+constexpr int SmallestPortrait = 64;
+constexpr int LargestSide = 1024;
+/// A slight enlargement cannot be seen, and spares a raster of four times the area.
+constexpr float AllowedEnlargement = 1.1F;
+
+} // namespace
+
+const TextureRegion& SpriteAtlas::Get(const Sprite& a_sprite, float a_scale) {
+    const std::optional<ModelPicture>& picture = a_sprite.Picture();
+    const float shown = std::max(a_sprite.Size().x, a_sprite.Size().y) * a_scale;
+    int side = picture ? SmallestPortrait : SmallestDrawing;
+    while (side < LargestSide && static_cast<float>(side) * AllowedEnlargement < shown) side *= 2;
+
+    const auto [entry, isNew] = m_regions.try_emplace({a_sprite.Fingerprint(), side});
+    if (isNew)
+        entry->second =
+            m_atlas.Add(picture ? m_portraitist(*picture, a_sprite.PixelSize(side)) : a_sprite.Rasterise(side));
+    return entry->second;
+}
+
+void SpriteAtlas::Trim() {
+    if (m_atlas.PageCount() <= MostPages) return;
+    m_atlas.Clear();
+    m_regions.clear();
+}
+
+} // namespace Platform
