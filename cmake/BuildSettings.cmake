@@ -1,5 +1,5 @@
 set(QELVAR_SAVE_SUFFIX "q7Lv3rSq9aD" CACHE STRING "The 11 characters that end the key of the scrambled records")
-set(QELVAR_PACKAGE_ID "org.qelvar.game" CACHE STRING "The package identifier")
+set(QELVAR_PACKAGE_ID "plume.cadre.gambit" CACHE STRING "The package identifier")
 set(QELVAR_PRIVACY_URL "https://qelvar.example/privacy" CACHE STRING "The privacy policy's address")
 set(QELVAR_STORE_URL "https://qelvar.example/store?id=" CACHE STRING "The store page's address, less the package")
 
