@@ -1,6 +1,7 @@
 #include "platform/text/Sprite.h"
 
-#include "platform/core/Json.h"
+#include "platform/core/Containers.h"
+#include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
 
 #include <SDL_image.h>
@@ -62,7 +63,27 @@ Bitmap Premultiplied(const SDL_Surface& a_surface) {
     return bitmap;
 }
 
+struct InlineSprites {
+    StringMap<Asset<Sprite>> byName;
+};
+
+Asset<Sprite> LoadByFileName(std::string_view a_name) {
+    for (const std::string& address : Assets::Files().Addresses(Sprite::Folder))
+        if (std::string_view(address).substr(address.rfind('/') + 1) == a_name) return Assets::Get<Sprite>(address);
+    Log::Error("A text shows the sprite \"{}\", which does not exist", a_name);
+    return nullptr;
+}
+
 } // namespace
+
+REGISTER_ASSET(Sprite)
+
+Asset<Sprite> Sprite::Load(const AssetFile& a_file) {
+    if (a_file.path.extension() == ".svg") return std::make_shared<Sprite>(a_file.ReadText(), a_file.Name());
+    const JsonDocument document = a_file.ReadJson();
+    if (const std::optional<JsonNode> other = document.Root().Find("sameAs")) return Assets::Require<Sprite>(*other);
+    return std::make_shared<Sprite>(document.Root());
+}
 
 Sprite::Sprite(std::string a_svg, std::string_view a_name)
     : m_svg(std::move(a_svg)), m_fingerprint(std::hash<std::string>()(m_svg)) {
@@ -100,6 +121,13 @@ Bitmap Sprite::Rasterise(int a_longerSide) const {
     if (surface) return Premultiplied(*surface);
     Log::Error("Unable to draw a sprite: {}", IMG_GetError());
     return {};
+}
+
+const Sprite* FindInlineSprite(std::string_view a_name) {
+    auto& byName = EngineState<InlineSprites>().byName;
+    auto found = byName.find(a_name);
+    if (found == byName.end()) found = byName.emplace(a_name, LoadByFileName(a_name)).first;
+    return found->second.get();
 }
 
 } // namespace Platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/JsonNode.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 #include "platform/text/Bitmap.h"
@@ -43,6 +43,11 @@ struct SpriteBorders {
 /// makes it sliced.
 class Sprite {
 public:
+    static constexpr std::string_view Folder = "sprites";
+
+    /// A JSON file holds a `ModelPicture`, or `{"sameAs": address}` to give another sprite a second name.
+    static Asset<Sprite> Load(const AssetFile& a_file);
+
     /// Throws `ReadError`, which calls the drawing `a_name`.
     Sprite(std::string a_svg, std::string_view a_name);
     /// Throws `ReadError`.
@@ -72,7 +77,8 @@ private:
     size_t m_fingerprint = 0;
 };
 
-/// The sprite that `<sprite name=...>` shows. An unknown name is logged once and gives null.
+/// What `<sprite name=...>` shows: the sprite of that file name, in whichever folder comes first. An unknown name is
+/// logged once and gives null.
 const Sprite* FindInlineSprite(std::string_view a_name);
 
 } // namespace Platform
