@@ -9,7 +9,7 @@ namespace Platform {
 /// further up and down but never less to the sides.
 struct Lens {
     bool orthographic = false;
-    float fieldOfView = 36;     ///< Degrees from the left edge to the right edge.
+    float fieldOfView = 20;     ///< Degrees from the left edge to the right edge.
     float orthographicSize = 7; ///< World units from the middle to either edge.
     float nearPlane = 1;
     float farPlane = 200;

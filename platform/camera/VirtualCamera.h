@@ -46,7 +46,7 @@ private:
 
     Ref<Transform> m_follow;
     Ref<Transform> m_lookAt;
-    Vec3 m_offset{0, -12, -18}; ///< From the followed target, along the world's axes.
+    Vec3 m_offset{0, -22, -33}; ///< From the followed target, along the world's axes.
     Vec3 m_lookOffset{0};       ///< From the target looked at, along the world's axes.
     float m_damping = 0.12F;    ///< Seconds by which it trails a steadily moving target.
     int m_priority = 0;
