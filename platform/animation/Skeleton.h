@@ -13,6 +13,10 @@ namespace Platform {
 /// An affine transform as three rows, which is how shaders take it.
 using BoneMatrix = std::array<Vec4, 3>;
 
+inline Mat4 ToMat4(const BoneMatrix& a_rows) {
+    return glm::transpose(Mat4(a_rows[0], a_rows[1], a_rows[2], Vec4(0, 0, 0, 1)));
+}
+
 /// How far one bone is from its rest, about its pivot.
 struct BonePose {
     Quat turn{1, 0, 0, 0};

@@ -91,7 +91,7 @@ int LoadEverything();
 template <AssetType T>
 struct JsonReader<std::shared_ptr<const T>> {
     static void Read(JsonNode a_node, Asset<T>& o_asset) {
-        if constexpr (HasFields<T> && !requires(const AssetFile& a_file) { T::Load(a_file); }) {
+        if constexpr (!requires(const AssetFile& a_file) { T::Load(a_file); }) {
             if (a_node.IsObject()) {
                 o_asset = Detail::ReadAsset<T>(a_node);
                 return;

@@ -1,4 +1,4 @@
-#include "platform/render/model/Placement.h"
+#include "platform/render/model/PartCopy.h"
 
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
@@ -94,7 +94,7 @@ std::vector<Mat4> ReadScatter(JsonNode a_node, Vec3 a_centre, uint32_t a_seed) {
 
 } // namespace
 
-std::vector<Placement> ReadPlacements(JsonNode a_part) {
+std::vector<PartCopy> ReadPartCopies(JsonNode a_part) {
     const Vec3 at = ReadPoint(a_part, "at");
     const auto seed = a_part.Get<uint32_t>("seed", 1);
 
@@ -111,10 +111,10 @@ std::vector<Placement> ReadPlacements(JsonNode a_part) {
     const Mat4 own = Compose(Vec3(0), ReadTurn(a_part), a_part.Get("scale", Vec3(1)));
     const float vary = a_part.Get("vary", 0.F);
     RandomStream random(seed);
-    std::vector<Placement> placements;
+    std::vector<PartCopy> placed;
     for (const Mat4& copy : copies)
-        placements.push_back({glm::translate(Mat4(1), at) * copy * own, 1 + random.Range(-vary, vary)});
-    return placements;
+        placed.push_back({glm::translate(Mat4(1), at) * copy * own, 1 + random.Range(-vary, vary)});
+    return placed;
 }
 
 } // namespace Platform

@@ -6,12 +6,12 @@
 namespace Platform {
 
 /// One copy of a part, in the axes of what holds the part.
-struct Placement {
+struct PartCopy {
     Mat4 matrix{1};
     float brightness = 1;
 };
 
 /// Where a part's "at", "turn" and "scale" put it, once for each copy that "places", "repeat" or "scatter" asks for.
-std::vector<Placement> ReadPlacements(JsonNode a_part);
+std::vector<PartCopy> ReadPartCopies(JsonNode a_part);
 
 } // namespace Platform
