@@ -10,5 +10,7 @@ extern const std::string_view PackageId;
 extern const std::string_view SaveSuffix;
 extern const std::string_view PrivacyUrl;
 extern const std::string_view StoreUrl;
+extern const std::string_view SocialUrl;
+extern const bool IsDebug;
 
 } // namespace Platform::BuildSettings

@@ -1,5 +1,8 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/EngineState.h"
+#include "platform/core/LogVerbosity.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -11,7 +14,20 @@ namespace {
 Capture* g_capture = nullptr;
 int g_errorCount = 0;
 
+struct Verbosity {
+    bool on = true;
+};
+
+bool IsVerbose() {
+    const Verbosity* verbosity = FindEngineState<Verbosity>();
+    return !verbosity || verbosity->on;
+}
+
 } // namespace
+
+void SetVerbose(bool a_on) {
+    EngineState<Verbosity>().on = a_on;
+}
 
 void Write(ELevel a_level, std::string_view a_text) {
     static constexpr const char* prefixes[] = {"info", "warning", "error"};
@@ -19,7 +35,7 @@ void Write(ELevel a_level, std::string_view a_text) {
     if (a_level == ELevel::Error) ++g_errorCount;
     if (g_capture)
         g_capture->m_lines[level].emplace_back(a_text);
-    else
+    else if (a_level == ELevel::Error || IsVerbose())
         std::fprintf(stderr, "%s: %.*s\n", prefixes[level], static_cast<int>(a_text.size()), a_text.data());
 }
 

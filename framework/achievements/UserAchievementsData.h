@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/achievements/AchievementsConfig.h"
+
+namespace Corvel {
+
+/// The player's saved record of every achievement.
+class UserAchievementsData {
+public:
+    /// The entry after the level-up, and the levels gained.
+    Event<const AchievementPtr&, int> EventOnAchievementLevelUp;
+
+    /// A level-up puts a new entry in the old one's place. None is null.
+    OrderedMap<std::string, AchievementPtr> dataTable;
+
+    /// The live entry, or null.
+    AchievementPtr Get(std::string_view a_id) const;
+    /// Replaces any entry of that id.
+    void Add(const AchievementPtr& a_data);
+
+    /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls.
+    AchievementPtr UpdateProgress(const AchievementsConfig& a_config, const std::string& a_achId, int a_progressDelta,
+                                  bool a_set);
+    std::optional<Item> ClaimReward(const AchievementsConfig& a_config, std::string_view a_achId);
+    int GetUnclaimedRewardsAmount() const;
+
+    void ReadJson(JsonNode a_node);
+
+    RECORD_FIELDS(UserAchievementsData, dataTable)
+};
+
+} // namespace Corvel

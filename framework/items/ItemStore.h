@@ -1,0 +1,74 @@
+#pragma once
+
+#include "framework/items/Item.h"
+
+namespace Corvel {
+
+/// Items by type and id, in the order in which they first came, with an event for every change.
+/// Amounts stop at the limits of 32 bits. A listener may change the store.
+class ItemStore {
+public:
+    using ItemsById = OrderedMap<std::string, ItemPtr>;
+
+    /// The stored entry, the amount asked for (negative for a removal, whatever clamping made of it), and whether the
+    /// entry is new.
+    using OnItemChanged = Event<const Item&, int, bool>;
+    OnItemChanged e_onItemChange;
+
+    /// Absent until the first add. No entry is null.
+    std::optional<OrderedMap<std::string, ItemsById>> Data;
+
+    ItemStore() = default;
+    /// A copy has entries of its own, and no listeners.
+    ItemStore(const ItemStore& a_other);
+    ItemStore& operator=(const ItemStore&) = delete;
+
+    /// An entry that exists only gains the amount, and keeps its `max`.
+    void Add(const Item& a_addMe, bool a_clampMax = false);
+    void Add(const std::vector<Item>& a_items, bool a_clampMax = false);
+
+    /// False, with nothing changed, unless at least that amount is held.
+    bool Remove(std::string_view a_type, std::string_view a_id, int a_amount, bool a_removeIfZero);
+    bool Remove(const Item& a_item, bool a_removeIfZero);
+    /// Stops at the first removal that fails; those before it stay done.
+    bool Remove(const std::vector<Item>& a_toRemove, bool a_removeIfZero);
+    /// Raises no event.
+    void Clear();
+
+    /// The live entries of a type, or null. Good only until the store next gains or drops an entry.
+    const ItemsById* Get(std::string_view a_type) const;
+    /// The live entry, which may be changed in place, or a copy of it; null when there is none.
+    ItemPtr Get(std::string_view a_type, std::string_view a_id, bool a_copy) const;
+    /// Copies of a type's items, or of all items for an empty type. Safe to walk while the store changes.
+    std::vector<Item> Items(std::string_view a_type = {}) const;
+
+    /// The sum over a type, or over the whole store for an empty type.
+    int ItemsAmount(std::string_view a_type) const;
+    /// What is left up to the entry's `max`; -1 for an empty type or id and for a store that never held anything.
+    int CapacityForTheItem(std::string_view a_type, std::string_view a_id) const;
+    bool Has(std::string_view a_type, std::string_view a_id, int a_amount) const;
+    bool Has(const Item& a_item) const { return Has(a_item.type, a_item.id, a_item.amount); }
+    /// Entries at zero do not count.
+    bool Empty() const { return ItemsAmount({}) == 0; }
+
+    void ReadJson(JsonNode a_node);
+
+private:
+    void Insert(const ItemPtr& a_entry);
+    void Drop(const Item& a_entry);
+
+    RECORD_FIELDS(ItemStore, Data)
+};
+
+using ItemStorePtr = std::shared_ptr<ItemStore>;
+
+namespace ItemStoreStatics {
+
+/// Moves the whole entry of the item's type and id.
+bool MoveItemTo(ItemStore& a_src, ItemStore& a_dst, const Item& a_item);
+/// Moves as much of the item's amount as is held and fits.
+bool MoveItemTo(ItemStore& a_src, int a_dstAvailableCapacity, ItemStore& a_dst, const Item& a_item);
+
+} // namespace ItemStoreStatics
+
+} // namespace Corvel
