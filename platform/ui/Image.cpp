@@ -1,0 +1,28 @@
+#include "platform/ui/Image.h"
+
+namespace Platform {
+
+REGISTER_COMPONENT(Image)
+
+void Image::SetFillAmount(float a_amount) {
+    m_fillAmount = a_amount > 0 ? std::min(a_amount, 1.0F) : 0;
+}
+
+void Image::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
+    Paint paint{.tint = a_color, .grey = IsGrey(), .fill = m_fill, .fillAmount = m_fillAmount, .radius = m_radius};
+    if (m_sprite) return a_list.AddImage(*m_sprite, a_rect, {paint, m_keepAspect && !m_sprite->IsSliced(), m_borderScale});
+    if (m_spriteOnly) return;
+
+    // A shape's colour is that of its face; the outline only fades with it.
+    paint.tint = Color{}.WithAlpha(a_color.a);
+    ShapePaint shape{paint};
+    shape.bottom = a_color.WithAlpha(1);
+    shape.top = Lerp(shape.bottom, Color{}, m_sheen);
+    shape.outline = m_outline;
+    shape.outlineColor = m_outlineColor;
+    shape.lip = m_lip;
+    shape.softness = m_softness;
+    a_list.AddShape(a_rect, shape);
+}
+
+} // namespace Platform

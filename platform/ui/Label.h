@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/text/DrawList.h"
+#include "platform/ui/Graphic.h"
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+/// Rich text with inline sprites. It wraps in its rectangle, and shrinks as far as `m_minFontSize` to fit it.
+class Label final : public Graphic {
+public:
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string_view a_text);
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float a_size);
+
+    /// The text as it is set in the rectangle.
+    std::shared_ptr<const TextLayout> Typeset() const;
+
+    void Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const override;
+    std::optional<float> ContentLength(int a_axis, float a_width) const override;
+
+private:
+    TextFormat Format() const;
+
+    std::string m_text;
+    float m_fontSize = 48;
+    float m_minFontSize = 30;
+    bool m_wrap = true;
+    ETextAlign m_align = ETextAlign::CENTER;
+    ETextVerticalAlign m_verticalAlign = ETextVerticalAlign::MIDDLE;
+    /// False gives bare letters, for dark text on a light ground.
+    bool m_outlined = true;
+
+    AUTHORED_FIELDS(Label, Graphic, m_text, m_fontSize, m_minFontSize, m_wrap, m_align, m_verticalAlign, m_outlined)
+};
+
+} // namespace Platform
