@@ -49,17 +49,20 @@ void DrawWorldCanvases(const Camera& a_camera, DrawList& a_list) {
     struct Seen {
         const Canvas* canvas;
         float depth;
+        size_t age;
     };
     const Mat4 viewProjection = a_camera.ProjectionMatrix() * a_camera.ViewMatrix();
     std::vector<Seen> seen;
     for (const Canvas* canvas : EngineState<Canvases>().InWorld()) {
         if (!a_camera.Sees(canvas->GetObject().Layer())) continue;
         const Vec4 origin = viewProjection * Vec4(canvas->GetTransform().Position(), 1);
-        if (std::max(std::abs(origin.x), std::abs(origin.y)) < CullReach * origin.w) seen.push_back({canvas, origin.z});
+        if (std::max(std::abs(origin.x), std::abs(origin.y)) < CullReach * origin.w)
+            seen.push_back({canvas, origin.z, seen.size()});
     }
-    std::ranges::stable_sort(seen, {}, [](const Seen& a_seen) { return std::pair(a_seen.canvas->Order(), -a_seen.depth); });
+    std::ranges::sort(seen, {},
+                      [](const Seen& a_seen) { return std::tuple(a_seen.canvas->Order(), -a_seen.depth, a_seen.age); });
 
-    for (const auto& [canvas, depth] : seen) {
+    for (const auto& [canvas, depth, age] : seen) {
         a_list.SetDepthTest(canvas->DepthTested());
         DrawWidget(canvas->Root(), viewProjection * ToWorld(*canvas, a_camera), 1, a_list);
     }

@@ -5,7 +5,8 @@
 namespace Platform {
 
 Tween Graphic::Fade(float a_to, float a_seconds) {
-    return Tween::Property(*this, [this] { return m_color.a; }, a_to, a_seconds, [this](float a_alpha) { SetAlpha(a_alpha); });
+    return Tween::Property(
+        *this, [this] { return m_color.a; }, a_to, a_seconds, [this](float a_alpha) { SetAlpha(a_alpha); });
 }
 
 Tween Graphic::TweenColor(Color a_to, float a_seconds) {

@@ -48,8 +48,8 @@ PointerHit HitTest(Vec2 a_pixel) {
 }
 
 bool IsCovered(const Widget& a_widget, Vec2 a_pixel) {
-    const PointerHit hit =
-        FrontmostOnScreen(a_pixel, [&](const Widget& a_other) { return &a_other == &a_widget || a_other.BlocksPointer(); });
+    const PointerHit hit = FrontmostOnScreen(
+        a_pixel, [&](const Widget& a_other) { return &a_other == &a_widget || a_other.BlocksPointer(); });
     return hit.widget != &a_widget || !hit.interactable;
 }
 

@@ -10,7 +10,8 @@ void Image::SetFillAmount(float a_amount) {
 
 void Image::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
     Paint paint{.tint = a_color, .grey = IsGrey(), .fill = m_fill, .fillAmount = m_fillAmount, .radius = m_radius};
-    if (m_sprite) return a_list.AddImage(*m_sprite, a_rect, {paint, m_keepAspect && !m_sprite->IsSliced(), m_borderScale});
+    if (m_sprite)
+        return a_list.AddImage(*m_sprite, a_rect, {paint, m_keepAspect && !m_sprite->IsSliced(), m_borderScale});
     if (m_spriteOnly) return;
 
     // A shape's colour is that of its face; the outline only fades with it.

@@ -40,7 +40,8 @@ private:
     /// The width over which the edge fades, for glows and shadows.
     float m_softness = 0;
 
-    AUTHORED_FIELDS(Image, Graphic, m_sprite, m_keepAspect, m_borderScale, m_spriteOnly, m_fill, m_fillAmount, m_radius, m_outline, m_outlineColor, m_lip, m_sheen, m_softness)
+    AUTHORED_FIELDS(Image, Graphic, m_sprite, m_keepAspect, m_borderScale, m_spriteOnly, m_fill, m_fillAmount, m_radius,
+                    m_outline, m_outlineColor, m_lip, m_sheen, m_softness)
 };
 
 } // namespace Platform

@@ -29,13 +29,17 @@ void Label::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
 
 std::optional<float> Label::ContentLength(int a_axis, float a_width) const {
     if (m_text.empty()) return 0;
-    const Vec2 box(a_axis == 0 ? UNBOUNDED : a_width, UNBOUNDED);
+    const Vec2 box(a_axis == 0 ? Unbounded : a_width, Unbounded);
     // The spare unit keeps rounding from wrapping a text in the very box that was made for it.
     return std::ceil(LayOutText(m_text, Format(), box)->size[a_axis]) + 1;
 }
 
 TextFormat Label::Format() const {
-    return {.size = m_fontSize, .minSize = std::min(m_minFontSize, m_fontSize), .wrap = m_wrap, .align = m_align, .verticalAlign = m_verticalAlign};
+    return {.size = m_fontSize,
+            .minSize = std::min(m_minFontSize, m_fontSize),
+            .wrap = m_wrap,
+            .align = m_align,
+            .verticalAlign = m_verticalAlign};
 }
 
 } // namespace Platform

@@ -41,7 +41,8 @@ void PointerRouter::Route(const PointerEvent& a_event) {
     if (a_event.type == EType::Down) return Begin(a_event);
     if (a_event.type == EType::Wheel) return Wheel(a_event);
 
-    const auto press = std::ranges::find(m_presses, a_event.pointer, [](const Press& a_press) { return a_press.pointer.id; });
+    const auto press =
+        std::ranges::find(m_presses, a_event.pointer, [](const Press& a_press) { return a_press.pointer.id; });
     if (press == m_presses.end()) return;
     if (a_event.type != EType::Cancel) Move(*press, a_event.position);
     if (a_event.type == EType::Move) return;
@@ -53,9 +54,12 @@ void PointerRouter::Begin(const PointerEvent& a_event) {
     const PointerHit hit = HitTest(a_event.position);
     if (!hit.interactable || std::ranges::count(m_presses, Ref(hit.widget), &Press::widget) != 0) return;
 
-    Press& press = m_presses.emplace_back(Press{.pointer = {a_event.pointer, a_event.position, a_event.position}, .widget = hit.widget, .dragger = FindDragger(*hit.widget)});
+    Press& press = m_presses.emplace_back(Press{.pointer = {a_event.pointer, a_event.position, a_event.position},
+                                                .widget = hit.widget,
+                                                .dragger = FindDragger(*hit.widget)});
     for (const auto& component : hit.widget->GetObject().Components())
-        if (component->IsActiveAndEnabled() && component->As<PointerHandler>()) press.handlers.emplace_back(component.get());
+        if (component->IsActiveAndEnabled() && component->As<PointerHandler>())
+            press.handlers.emplace_back(component.get());
     Tell(press.handlers, &PointerHandler::OnPointerDown, press.pointer);
 }
 
@@ -66,16 +70,20 @@ void PointerRouter::Move(Press& a_press, Vec2 a_position) {
         BeginDrag(a_press);
 
     if (pointer.dragging) {
-        if (a_press.dragger && a_press.dragger->IsActiveAndEnabled()) a_press.dragger->As<DragHandler>()->OnDrag(pointer);
+        if (a_press.dragger && a_press.dragger->IsActiveAndEnabled())
+            a_press.dragger->As<DragHandler>()->OnDrag(pointer);
         return;
     }
     Tell(a_press.handlers, &PointerHandler::OnPointerMove, pointer);
     const bool onWidget = Reaches(a_position, a_press.widget);
-    if (std::exchange(a_press.onWidget, onWidget) && !onWidget) Tell(a_press.handlers, &PointerHandler::OnPointerExit, pointer);
+    if (std::exchange(a_press.onWidget, onWidget) && !onWidget)
+        Tell(a_press.handlers, &PointerHandler::OnPointerExit, pointer);
 }
 
 void PointerRouter::BeginDrag(Press& a_press) {
-    const auto holdsIt = [&](const Press& a_other) { return a_other.pointer.dragging && a_other.dragger == a_press.dragger; };
+    const auto holdsIt = [&](const Press& a_other) {
+        return a_other.pointer.dragging && a_other.dragger == a_press.dragger;
+    };
     if (!a_press.dragger || !a_press.dragger->IsActiveAndEnabled() || std::ranges::any_of(m_presses, holdsIt)) return;
     a_press.pointer.dragging = true;
     Tell(std::exchange(a_press.handlers, {}), &PointerHandler::OnPointerUp, a_press.pointer);
@@ -84,7 +92,8 @@ void PointerRouter::BeginDrag(Press& a_press) {
 
 void PointerRouter::End(Press& a_press, bool a_mayClick) {
     if (a_press.pointer.dragging) {
-        if (a_press.dragger && !a_press.dragger->IsDestroyed()) a_press.dragger->As<DragHandler>()->OnDragEnd(a_press.pointer);
+        if (a_press.dragger && !a_press.dragger->IsDestroyed())
+            a_press.dragger->As<DragHandler>()->OnDragEnd(a_press.pointer);
         return;
     }
     const bool clicks = a_mayClick && Reaches(a_press.pointer.position, a_press.widget);

@@ -34,7 +34,8 @@ void ScrollView::SetPosition(float a_position) {
 }
 
 Tween ScrollView::TweenPosition(float a_to, float a_seconds) {
-    return Tween::Property(*this, [this] { return Position(); }, a_to, a_seconds, [this](float a_position) { SetPosition(a_position); });
+    return Tween::Property(
+        *this, [this] { return Position(); }, a_to, a_seconds, [this](float a_position) { SetPosition(a_position); });
 }
 
 void ScrollView::OnCreate() {

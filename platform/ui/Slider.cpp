@@ -10,7 +10,8 @@ void Slider::SetValue(float a_value) {
 }
 
 Tween Slider::TweenValue(float a_to, float a_seconds) {
-    return Tween::Property(*this, [this] { return m_value; }, a_to, a_seconds, [this](float a_value) { SetValue(a_value); });
+    return Tween::Property(
+        *this, [this] { return m_value; }, a_to, a_seconds, [this](float a_value) { SetValue(a_value); });
 }
 
 void Slider::SetRange(float a_min, float a_max) {

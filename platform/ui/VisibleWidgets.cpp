@@ -27,7 +27,9 @@ bool IsTappable(const Widget& a_widget, Vec2 a_pixel) {
     // A button's other handlers only animate it or play its sound.
     const auto* button = a_widget.GetComponent<Button>();
     if (button && !button->IsEnabled()) return false;
-    const auto listens = [](const auto& a_component) { return a_component->IsEnabled() && a_component->template As<PointerHandler>(); };
+    const auto listens = [](const auto& a_component) {
+        return a_component->IsEnabled() && a_component->template As<PointerHandler>();
+    };
     if (std::ranges::none_of(a_widget.GetObject().Components(), listens)) return false;
     const PointerHit hit = HitTest(a_pixel);
     return hit.widget == &a_widget && hit.interactable;

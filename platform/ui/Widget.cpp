@@ -26,7 +26,7 @@ void Widget::SetAnchoredPosition(Vec2 a_position) {
 
 Tween Widget::TweenAnchoredPosition(Vec2 a_to, float a_seconds) {
     return Tween::Property(
-        *this, [this] { return AnchoredPosition(); }, a_to, a_seconds,
+        GetTransform(), [this] { return AnchoredPosition(); }, a_to, a_seconds,
         [this](Vec2 a_position) { SetAnchoredPosition(a_position); });
 }
 
@@ -162,7 +162,8 @@ float Widget::OuterLength(int a_axis, float a_slotWidth) const {
 
 void Widget::Place(const Rect& a_slot, bool a_byLayout) {
     const Rect region = Region();
-    const Rect area = Inset({a_slot.min + a_slot.Size() * region.min, a_slot.min + a_slot.Size() * region.max}, m_margin);
+    const Rect area =
+        Inset({a_slot.min + a_slot.Size() * region.min, a_slot.min + a_slot.Size() * region.max}, m_margin);
     const float width = WidthIn(area.Size().x);
     const Vec2 size(width, std::max(Wanted(1, width).value_or(area.Size().y), 0.0F));
     const Vec2 home = Anchored(size, m_anchor, area).min + size * m_pivot;

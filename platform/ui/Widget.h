@@ -37,6 +37,7 @@ public:
     /// The offset from where the anchor alone would put it.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 a_position);
+    /// The tween belongs to the transform, like those that scale it.
     Tween TweenAnchoredPosition(Vec2 a_to, float a_seconds);
 
     void SetAnchor(EAnchor a_anchor);
@@ -129,7 +130,8 @@ private:
     Ref<CanvasGroup> m_group;
     Ref<LayoutGroup> m_layout;
 
-    AUTHORED_FIELDS(Widget, Component, m_anchor, m_position, m_size, m_margin, m_region, m_pivot, m_fit, m_ignoresLayout, m_clips, m_blocksPointer, m_touchMargin)
+    AUTHORED_FIELDS(Widget, Component, m_anchor, m_position, m_size, m_margin, m_region, m_pivot, m_fit,
+                    m_ignoresLayout, m_clips, m_blocksPointer, m_touchMargin)
 };
 
 } // namespace Platform
