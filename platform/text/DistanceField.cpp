@@ -2,84 +2,86 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+
+// Lengths in here are texels, and a texel's centre lies on whole coordinates.
 
 namespace Platform {
 namespace {
 
-constexpr int Oversampling = 2;
-constexpr int PixelsPerEm = DistanceField::TexelsPerEm * Oversampling;
-constexpr float ReachInPixels = DistanceField::Reach * PixelsPerEm;
-constexpr int Margin = static_cast<int>(ReachInPixels + 0.5F);
-constexpr float Far = 1e6F;
+constexpr float ReachInTexels = DistanceField::Reach * DistanceField::TexelsPerEm;
 
-/// Lets each squared distance take over those of its column, as far as the field reaches.
-Raster<float> SpreadAlongColumns(const Raster<float>& a_squared) {
-    Raster<float> result = a_squared;
-    const std::span<const float> from = a_squared.pixels;
-    const std::span<float> to = result.pixels;
-    for (int rows = 1; rows <= Margin; ++rows) {
-        const auto shift = static_cast<size_t>(rows) * static_cast<size_t>(a_squared.size.x);
-        const auto cost = static_cast<float>(rows * rows);
-        for (size_t i = shift; i < to.size(); ++i) to[i] = std::min(to[i], from[i - shift] + cost);
-        for (size_t i = shift; i < to.size(); ++i) to[i - shift] = std::min(to[i - shift], from[i] + cost);
-    }
-    return result;
+Rect BoundsOf(std::span<const GlyphEdge> a_edges) {
+    Rect bounds{a_edges.front().from, a_edges.front().from};
+    for (const GlyphEdge& edge : a_edges) bounds = {glm::min(bounds.min, edge.to), glm::max(bounds.max, edge.to)};
+    return bounds;
 }
 
-Raster<float> Transposed(const Raster<float>& a_raster) {
-    Raster<float> result({a_raster.size.y, a_raster.size.x});
-    for (int y = 0; y < a_raster.size.y; ++y) {
-        for (int x = 0; x < a_raster.size.x; ++x) result.At(y, x) = a_raster.At(x, y);
-    }
-    return result;
-}
-
-/// For each pixel, the squared distance to the nearest ink, or with `a_inverted` to the nearest paper. A partly
-/// covered pixel tells how far from its centre the edge runs.
-Raster<float> SquaredDistances(const Raster<float>& a_coverage, bool a_inverted) {
-    Raster<float> seeds = a_coverage;
-    for (float& pixel : seeds.pixels) {
-        const float coverage = a_inverted ? 1 - pixel : pixel;
-        const float gap = std::max(0.5F - coverage, 0.F);
-        pixel = coverage > 0 ? gap * gap : Far;
-    }
-    return Transposed(SpreadAlongColumns(Transposed(SpreadAlongColumns(seeds))));
-}
-
-Raster<float> WithMargin(const Raster<uint8_t>& a_coverage) {
-    Raster<float> result((a_coverage.size + 2 * Margin + Oversampling - 1) / Oversampling * Oversampling);
-    for (int y = 0; y < a_coverage.size.y; ++y) {
-        for (int x = 0; x < a_coverage.size.x; ++x) {
-            result.At(x + Margin, y + Margin) = static_cast<float>(a_coverage.At(x, y)) / 255;
+Raster<float> SquaredDistances(std::span<const GlyphEdge> a_edges, glm::ivec2 a_size) {
+    Raster<float> squared(a_size, ReachInTexels * ReachInTexels);
+    for (const GlyphEdge& edge : a_edges) {
+        const Rect near = BoundsOf({&edge, 1}).Grown(ReachInTexels).Intersection({Vec2(0), Vec2(a_size - 1)});
+        const glm::ivec2 first = glm::ceil(near.min);
+        const glm::ivec2 last = near.max;
+        const Vec2 along = edge.to - edge.from;
+        const Vec2 toShare = along / std::max(SqrLength(along), 1e-9F);
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
+                const Vec2 offset = Vec2(x, y) - edge.from;
+                const Vec2 gap = offset - along * std::clamp(glm::dot(offset, toShare), 0.F, 1.F);
+                squared.At(x, y) = std::min(squared.At(x, y), SqrLength(gap));
+            }
         }
     }
-    return result;
+    return squared;
+}
+
+/// How often the outline winds round each texel; ink is wherever that is not zero.
+Raster<int> Windings(std::span<const GlyphEdge> a_edges, glm::ivec2 a_size) {
+    Raster<int> windings(a_size);
+    for (const auto& [from, to] : a_edges) {
+        const float top = std::max(from.y, to.y);
+        for (auto y = static_cast<int>(std::ceil(std::min(from.y, to.y))); static_cast<float>(y) < top; ++y) {
+            const float crossing = glm::mix(from.x, to.x, (static_cast<float>(y) - from.y) / (to.y - from.y));
+            for (auto x = static_cast<int>(std::ceil(crossing)); x < a_size.x; ++x)
+                windings.At(x, y) += to.y > from.y ? 1 : -1;
+        }
+    }
+    return windings;
+}
+
+bool IsAmidInk(const Raster<int>& a_windings, int a_x, int a_y) {
+    for (int y = a_y - 1; y <= a_y + 1; ++y)
+        for (int x = a_x - 1; x <= a_x + 1; ++x)
+            if (a_windings.At(x, y) == 0) return false;
+    return true;
 }
 
 } // namespace
 
 DistanceField DistanceField::Of(const Font& a_font, uint32_t a_glyph) {
-    const GlyphCoverage glyph = a_font.Rasterise(a_glyph, PixelsPerEm);
-    if (glyph.coverage.IsEmpty()) return {};
+    std::vector<GlyphEdge> edges = a_font.Outline(a_glyph);
+    if (edges.empty()) return {};
 
-    const Raster<float> coverage = WithMargin(glyph.coverage);
-    const Raster<float> toInk = SquaredDistances(coverage, false);
-    const Raster<float> toPaper = SquaredDistances(coverage, true);
+    const Rect covered = BoundsOf(edges).Grown(Reach);
+    const glm::ivec2 size = glm::ceil(covered.Size() * TexelsPerEm);
+    const auto inTexels = [&](Vec2 a_point) { return (a_point - covered.min) * TexelsPerEm - 0.5F; };
+    for (GlyphEdge& edge : edges) edge = {inTexels(edge.from), inTexels(edge.to)};
 
-    Raster<float> depth(coverage.size / Oversampling);
-    for (int y = 0; y < coverage.size.y; ++y) {
-        for (int x = 0; x < coverage.size.x; ++x) {
-            const float inside = std::sqrt(toPaper.At(x, y)) - std::sqrt(toInk.At(x, y));
-            depth.At(x / Oversampling, y / Oversampling) += inside / (Oversampling * Oversampling);
+    const Raster<float> squared = SquaredDistances(edges, size);
+    const Raster<int> windings = Windings(edges, size);
+    DistanceField field{Raster<uint8_t>(size), {covered.min, covered.min + Vec2(size) / TexelsPerEm}};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            float depth = std::sqrt(squared.At(x, y));
+            // Where two loops overlap, an edge runs through the ink and must not show as a seam.
+            if (windings.At(x, y) == 0)
+                depth = -depth;
+            else if (depth < 1 && IsAmidInk(windings, x, y))
+                depth = 1;
+            field.texels.At(x, y) = static_cast<uint8_t>(std::lround((1 + depth / ReachInTexels) * 127.5F));
         }
     }
-
-    const Vec2 corner(glyph.offset - Margin);
-    DistanceField field{Raster<uint8_t>(depth.size),
-                        {corner / float{PixelsPerEm}, (corner + Vec2(coverage.size)) / float{PixelsPerEm}}};
-    std::ranges::transform(depth.pixels, field.texels.pixels.begin(), [](float a_depth) {
-        return static_cast<uint8_t>(std::lround(std::clamp(0.5F + a_depth / ReachInPixels / 2, 0.F, 1.F) * 255));
-    });
     return field;
 }
 

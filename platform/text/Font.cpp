@@ -1,11 +1,67 @@
 #include "platform/text/Font.h"
 
-#include <algorithm>
+#include <array>
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
 
 namespace Platform {
+namespace {
+
+/// Follows an outline and collects it as straight edges.
+struct Tracer {
+    static constexpr int StepsPerCurve = 8;
+
+    static int MoveTo(const FT_Vector* a_to, void* a_tracer) {
+        auto& tracer = *static_cast<Tracer*>(a_tracer);
+        tracer.pen = tracer.InEms(a_to);
+        return 0;
+    }
+
+    static int Straight(const FT_Vector* a_to, void* a_tracer) {
+        auto& tracer = *static_cast<Tracer*>(a_tracer);
+        tracer.LineTo(tracer.InEms(a_to));
+        return 0;
+    }
+
+    static int Quadratic(const FT_Vector* a_control, const FT_Vector* a_to, void* a_tracer) {
+        auto& tracer = *static_cast<Tracer*>(a_tracer);
+        tracer.Curve(std::array{tracer.pen, tracer.InEms(a_control), tracer.InEms(a_to)});
+        return 0;
+    }
+
+    static int Cubic(const FT_Vector* a_first, const FT_Vector* a_second, const FT_Vector* a_to, void* a_tracer) {
+        auto& tracer = *static_cast<Tracer*>(a_tracer);
+        tracer.Curve(std::array{tracer.pen, tracer.InEms(a_first), tracer.InEms(a_second), tracer.InEms(a_to)});
+        return 0;
+    }
+
+    template <size_t Count>
+    void Curve(const std::array<Vec2, Count>& a_controls) {
+        for (int step = 1; step < StepsPerCurve; ++step) {
+            std::array<Vec2, Count> points = a_controls;
+            for (size_t left = Count - 1; left > 0; --left)
+                for (size_t i = 0; i < left; ++i)
+                    points[i] = glm::mix(points[i], points[i + 1], static_cast<float>(step) / StepsPerCurve);
+            LineTo(points.front());
+        }
+        LineTo(a_controls.back());
+    }
+
+    void LineTo(Vec2 a_point) {
+        if (a_point != pen) edges.push_back({pen, a_point});
+        pen = a_point;
+    }
+
+    Vec2 InEms(const FT_Vector* a_point) const { return Vec2(a_point->x, a_point->y) / unitsPerEm; }
+
+    float unitsPerEm;
+    Vec2 pen{0};
+    std::vector<GlyphEdge> edges;
+};
+
+} // namespace
 
 std::unique_ptr<Font> Font::Open(FT_Library a_library, const std::string& a_file, int a_index) {
     FT_Face face = nullptr;
@@ -38,20 +94,12 @@ float Font::UnitsPerEm() const {
     return static_cast<float>(hb_face_get_upem(hb_font_get_face(Shaper())));
 }
 
-GlyphCoverage Font::Rasterise(uint32_t a_glyph, int a_pixelsPerEm) const {
-    FT_Face face = m_face.get();
-    if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(a_pixelsPerEm)) != 0) return {};
-    if (FT_Load_Glyph(face, a_glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-
-    const FT_Bitmap& source = face->glyph->bitmap;
-    const glm::ivec2 size(source.width, source.rows);
-    if (size.x == 0 || size.y == 0 || source.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
-
-    GlyphCoverage result{Raster<uint8_t>(size), {face->glyph->bitmap_left, face->glyph->bitmap_top - size.y}};
-    for (int row = 0; row < size.y; ++row) {
-        std::copy_n(source.buffer + ptrdiff_t{row} * source.pitch, size.x, &result.coverage.At(0, size.y - 1 - row));
-    }
-    return result;
+std::vector<GlyphEdge> Font::Outline(uint32_t a_glyph) const {
+    if (FT_Load_Glyph(m_face.get(), a_glyph, FT_LOAD_NO_SCALE) != 0) return {};
+    Tracer tracer{UnitsPerEm()};
+    const FT_Outline_Funcs steps{Tracer::MoveTo, Tracer::Straight, Tracer::Quadratic, Tracer::Cubic};
+    FT_Outline_Decompose(&m_face->glyph->outline, &steps, &tracer);
+    return std::move(tracer.edges);
 }
 
 } // namespace Platform

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/text/Bitmap.h"
+#include "platform/core/Math.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -12,11 +13,10 @@ struct hb_font_t;
 
 namespace Platform {
 
-/// How much of each pixel a glyph covers.
-struct GlyphCoverage {
-    Raster<uint8_t> coverage;
-    /// Of the lower left pixel, from the pen.
-    glm::ivec2 offset{0};
+/// A straight piece of a glyph's outline.
+struct GlyphEdge {
+    Vec2 from;
+    Vec2 to;
 };
 
 /// One face of an installed font file.
@@ -31,7 +31,8 @@ public:
     hb_font_t* Shaper() const { return m_shaper.get(); }
     /// The em, in the units of the shaper's positions.
     float UnitsPerEm() const;
-    GlyphCoverage Rasterise(uint32_t a_glyph, int a_pixelsPerEm) const;
+    /// Closed loops in ems from the pen, with the curves flattened. Empty for a glyph without ink.
+    std::vector<GlyphEdge> Outline(uint32_t a_glyph) const;
 
 private:
     struct Closer {

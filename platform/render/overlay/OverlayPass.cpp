@@ -2,11 +2,21 @@
 
 #include "platform/render/overlay/OverlayShader.h"
 
+#include <fmt/format.h>
+
 namespace Platform {
+namespace {
+
+std::string FragmentSource(bool a_backdrops) {
+    return fmt::format("const bool BACKDROPS = {};{}", a_backdrops, OverlayShader::Fragment);
+}
+
+} // namespace
 
 OverlayPass::OverlayPass(SpriteAtlas::Portraitist a_portraitist, QuadBatcher::PictureFinder a_findPicture)
     : m_batcher(std::move(a_portraitist), std::move(a_findPicture)),
-      m_shader("overlay", OverlayShader::Vertex, OverlayShader::Fragment) {
+      m_shader("overlay", OverlayShader::Vertex, FragmentSource(false)),
+      m_backdropShader("backdrop", OverlayShader::Vertex, FragmentSource(true)) {
     m_shader.Use();
     m_shader.Set("u_image", 0);
     m_shader.Set("u_glyphs", 1);
@@ -18,13 +28,13 @@ void OverlayPass::Prepare(const DrawList& a_list, glm::ivec2 a_targetSize) {
 
 OverlayPass::Cost OverlayPass::Draw() {
     m_instances.Upload(m_batcher.Quads());
-    m_shader.Use();
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const QuadBatch& batch : m_batcher.Batches()) {
+        (batch.backdrops ? m_backdropShader : m_shader).Use();
         if (batch.glyphs) batch.glyphs->Bind(1);
         if (batch.image) batch.image->Bind(0);
         (batch.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);

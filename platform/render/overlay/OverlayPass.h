@@ -6,8 +6,8 @@
 
 namespace Platform {
 
-/// Draws a `DrawList`. Shapes, images and text share one shader, so a new call starts only where the texture or the
-/// depth test changes. Needs a current GL context.
+/// Draws a `DrawList`. Shapes, images and text share one shader, so a new call starts only at a large panel or where
+/// the texture or the depth test changes. Needs a current GL context.
 class OverlayPass {
 public:
     /// What one `Draw` cost.
@@ -30,6 +30,8 @@ private:
 
     QuadBatcher m_batcher;
     GlShader m_shader;
+    /// A software renderer runs every branch of a shader for every pixel, so large panels get one with few.
+    GlShader m_backdropShader;
     GlVertexArray m_vertexArray;
     GlBuffer m_instances;
 };

@@ -23,6 +23,7 @@ layout(location = 12) in vec4 a_mode;
 out vec2 v_point;
 out vec2 v_uv;
 out vec4 v_insideClip;
+flat out vec2 v_sweepNormal;
 flat out vec4 v_frame, v_style, v_tint, v_top, v_bottom, v_outlineColor, v_mode;
 
 vec4 Premultiplied(vec4 color) { return vec4(color.rgb * color.a, color.a); }
@@ -33,6 +34,8 @@ void main() {
     v_uv = mix(a_uv.xy, a_uv.zw, corner);
     vec4 position = a_center + a_axisX * v_point.x + a_axisY * v_point.y;
     v_insideClip = vec4(position.xy - a_clip.xy * position.w, a_clip.zw * position.w - position.xy);
+    float sweep = radians(360.0 * a_frame.w);
+    v_sweepNormal = vec2(-cos(sweep), sin(sweep));
     v_frame = a_frame;
     v_style = a_style;
     v_tint = a_tint;
@@ -44,10 +47,10 @@ void main() {
 }
 )";
 
+/// To be preceded by the constant `BACKDROPS`, which leaves out all but whole shapes.
 inline constexpr std::string_view Fragment = R"(
 const float SHAPE = 0.0, IMAGE = 1.0, GLYPH = 2.0;
 const float NONE = 0.0, LEFT_TO_RIGHT = 1.0, RIGHT_TO_LEFT = 2.0, BOTTOM_TO_TOP = 3.0, CLOCKWISE = 5.0;
-const float TURN = 6.2831853;
 // A glyph's edge lies a little outside the font's own, which makes the type heavier.
 const float GLYPH_EDGE = 0.475;
 
@@ -57,6 +60,7 @@ uniform mediump sampler2D u_glyphs;
 in vec2 v_point;
 in vec2 v_uv;
 in vec4 v_insideClip;
+flat in vec2 v_sweepNormal;
 flat in vec4 v_frame, v_style, v_tint, v_top, v_bottom, v_outlineColor, v_mode;
 out vec4 o_color;
 
@@ -93,7 +97,7 @@ float Filled(float fill, float amount) {
     if (fill >= CLOCKWISE) {
         vec2 point = vec2(fill == CLOCKWISE ? v_point.x : -v_point.x, v_point.y);
         float afterStart = Coverage(point.x);
-        float beforeEnd = Coverage(dot(point, vec2(-cos(amount * TURN), sin(amount * TURN))));
+        float beforeEnd = Coverage(dot(point, v_sweepNormal));
         return amount < 0.5 ? min(afterStart, beforeEnd) : max(afterStart, beforeEnd);
     }
     vec2 along = fill < BOTTOM_TO_TOP ? vec2(v_point.x, v_frame.x) : vec2(v_point.y, v_frame.y);
@@ -102,7 +106,8 @@ float Filled(float fill, float amount) {
 }
 
 void main() {
-    float kind = v_mode.x, fill = v_mode.y, grey = v_mode.z, additive = v_mode.w;
+    float kind = BACKDROPS ? SHAPE : v_mode.x, fill = BACKDROPS ? NONE : v_mode.y;
+    float grey = v_mode.z, additive = v_mode.w;
     pixel = max(length(vec4(dFdx(v_point), dFdy(v_point))) * 0.7071, 1e-6);
 
     vec4 color;

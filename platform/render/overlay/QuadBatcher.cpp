@@ -10,6 +10,8 @@ namespace {
 
 /// How far a glyph's own quad reaches beyond its ink, in ems: enough for a smooth edge at the smallest sizes.
 constexpr float GlyphFringe = 0.08F;
+/// A shape that covers more of the target than this is worth a draw call of its own.
+constexpr float BackdropShare = 0.1F;
 
 glm::u8vec4 Bytes(Color a_color) {
     return glm::clamp(a_color.AsVec4(), 0.F, 1.F) * 255.F + 0.5F;
@@ -58,14 +60,16 @@ void QuadBatcher::Build(const DrawList& a_list, glm::ivec2 a_targetSize) {
 
 void QuadBatcher::Add(Quad a_quad, const ShapePaint& a_paint) {
     ApplyPaint(a_paint, Quad::EKind::SHAPE, a_quad);
+    const Vec2 pixelsPerUnit = PixelsPerUnit(a_quad);
+    const Vec2 share = a_quad.area.Size() * pixelsPerUnit / m_targetSize;
     // The smooth edge lies half outside the rectangle.
-    const Vec2 fringe = glm::min(1.F / PixelsPerUnit(a_quad), a_quad.area.Size());
+    const Vec2 fringe = glm::min(1.F / pixelsPerUnit, a_quad.area.Size());
     a_quad.area = {a_quad.area.min - fringe, a_quad.area.max + fringe};
     a_quad.style = {a_paint.outline, a_paint.lip, a_paint.lipShade, a_paint.softness};
     a_quad.top = Bytes(a_paint.top);
     a_quad.bottom = Bytes(a_paint.bottom);
     a_quad.outlineColor = Bytes(a_paint.outlineColor);
-    Push(a_quad, nullptr, nullptr);
+    Push(a_quad, nullptr, nullptr, a_paint.fill == EFill::NONE && share.x * share.y > BackdropShare);
 }
 
 void QuadBatcher::Add(Quad a_quad, const DrawList::ImageItem& a_image) {
@@ -153,10 +157,10 @@ void QuadBatcher::AddGlyphs(Quad a_quad, const DrawList::TextItem& a_text, Quad:
     }
 }
 
-void QuadBatcher::Push(const Quad& a_quad, const GlTexture* a_image, const GlTexture* a_glyphs) {
-    if (m_batches.empty() || m_batches.back().depthTest != m_depthTest || !CanShare(m_batches.back().image, a_image) ||
-        !CanShare(m_batches.back().glyphs, a_glyphs))
-        m_batches.push_back({.first = m_quads.size(), .depthTest = m_depthTest});
+void QuadBatcher::Push(const Quad& a_quad, const GlTexture* a_image, const GlTexture* a_glyphs, bool a_isBackdrop) {
+    if (m_batches.empty() || m_batches.back().depthTest != m_depthTest || m_batches.back().backdrops != a_isBackdrop ||
+        !CanShare(m_batches.back().image, a_image) || !CanShare(m_batches.back().glyphs, a_glyphs))
+        m_batches.push_back({.first = m_quads.size(), .depthTest = m_depthTest, .backdrops = a_isBackdrop});
 
     QuadBatch& batch = m_batches.back();
     if (a_image) batch.image = a_image;

@@ -40,6 +40,8 @@ struct QuadBatch {
     const GlTexture* image = nullptr;
     const GlTexture* glyphs = nullptr;
     bool depthTest = false;
+    /// It holds nothing but large, whole shapes.
+    bool backdrops = false;
 };
 
 /// Turns a draw list into quads, putting the sprites and glyphs that they need into atlases.
@@ -65,7 +67,7 @@ private:
     void AddSlices(Quad a_quad, const Sprite& a_sprite, float a_borderScale);
     void AddStretched(Quad a_quad, const Sprite& a_sprite);
     void AddGlyphs(Quad a_quad, const DrawList::TextItem& a_text, Quad::EKind a_layer);
-    void Push(const Quad& a_quad, const GlTexture* a_image, const GlTexture* a_glyphs);
+    void Push(const Quad& a_quad, const GlTexture* a_image, const GlTexture* a_glyphs, bool a_isBackdrop = false);
 
     /// The pixels on screen for one unit along each of an item's axes.
     Vec2 PixelsPerUnit(const Quad& a_quad) const;

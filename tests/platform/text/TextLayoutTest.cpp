@@ -1,0 +1,142 @@
+#include "platform/text/TextLayout.h"
+#include "platform/text/RichText.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LanguageSamples.h"
+
+#include <random>
+
+namespace Tests {
+namespace {
+
+using namespace Platform;
+using TextLayoutTest = EngineTest;
+
+/// The number of glyphs on each line, from the top.
+std::vector<int> GlyphsPerLine(std::string_view a_text, float a_widthInEms) {
+    const auto layout = LayOutText(a_text, {.size = 100}, {a_widthInEms * 100, Unbounded});
+    std::vector<int> counts(layout->lineCount);
+    const float lineHeight = layout->size.y / static_cast<float>(layout->lineCount);
+    for (const PlacedGlyph& glyph : layout->glyphs)
+        ++counts.at(static_cast<size_t>((layout->size.y - glyph.pen.y) / lineHeight));
+    return counts;
+}
+
+TEST(RichText, TakesOutItsTagsAndShowsAnythingElse) {
+    for (const auto& [text, shown] :
+         {std::pair{"a<color=#FF0000>b</color><br>c</size>", U"ab\nc"},
+          {"<sprite name=\"STAR\"> 5", U"\uFFFC 5"},
+          {"1 < 2 <b> <color=red> <size=9> <sprite name=>", U"1 < 2 <b> <color=red> <size=9> <sprite name=>"},
+          {"<color=#FF0000", U"<color=#FF0000"},
+          {"a\r\n\tb\x01", U"a\n b"},
+          {"\xFF-\xE2\x82-\xE0\x80\x80-\xED\xA0\x80-\xF0", U"\uFFFD-\uFFFD-\uFFFD-\uFFFD-\uFFFD"}})
+        EXPECT_EQ(RichText::Parse(text).characters, shown) << text;
+}
+
+TEST_F(TextLayoutTest, NestedTagsColourAndScaleTheirOwnLetters) {
+    const auto layout =
+        LayOutText("a<color=#FF0000>b<color=#0000FF><size=200%>c</size></color>d</color>e", {.size = 10});
+    std::vector<std::pair<std::optional<Color>, float>> looks;
+    for (const PlacedGlyph& glyph : layout->glyphs) looks.emplace_back(glyph.color, glyph.size);
+    const Color red{1, 0, 0};
+    EXPECT_EQ(looks, (decltype(looks){{{}, 10}, {red, 10}, {Color{0, 0, 1}, 20}, {red, 10}, {{}, 10}}));
+}
+
+TEST_F(TextLayoutTest, HasEveryGlyphOfEveryLanguageAndReportsOneThatNoFontHas) {
+    for (const auto& [code, line] : LanguageSamples) {
+        SetTextLanguage(code);
+        EXPECT_THAT(LayOutText(line, {})->missing, IsEmpty()) << code;
+    }
+    EXPECT_EQ(LayOutText("a\U000E0FFF\U0002FFF0b", {})->missing, U"\U0002FFF0") << "only what should have ink counts";
+}
+
+TEST_F(TextLayoutTest, ShapesHindi) {
+    SetTextLanguage("HI");
+    EXPECT_EQ(LayOutText("क्ष", {})->glyphs.size(), 1U) << "three characters make one conjunct";
+    const auto syllable = LayOutText("कि", {});
+    ASSERT_EQ(syllable->glyphs.size(), 2U);
+    EXPECT_EQ(syllable->glyphs[1].glyph, LayOutText("क", {})->glyphs[0].glyph) << "the vowel is written first";
+}
+
+TEST_F(TextLayoutTest, GivesChineseJapaneseAndKoreanTheirOwnForms) {
+    std::set<uint32_t> forms;
+    for (const char* code : {"ZH", "JA", "KO"}) {
+        SetTextLanguage(code);
+        forms.insert(LayOutText("返", {})->glyphs.at(0).glyph);
+    }
+    EXPECT_EQ(forms.size(), 3U);
+}
+
+TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
+    EXPECT_THAT(GlyphsPerLine("one two seven", 4.5F), ElementsAre(6, 5));
+    EXPECT_THAT(GlyphsPerLine("a\n\nb", 9), ElementsAre(1, 0, 1));
+    EXPECT_THAT(GlyphsPerLine("救出队友击败首领", 3.5F), ElementsAre(3, 3, 2));
+    EXPECT_THAT(GlyphsPerLine("仲間を、倒せ", 3.5F), ElementsAre(2, 3, 1)) << "a comma never starts a line";
+    EXPECT_THAT(GlyphsPerLine("동료를 구하고", 5.5F), ElementsAre(3, 3)) << "Korean words stay whole";
+}
+
+TEST_F(TextLayoutTest, FitsTheBoxThatItWasMeasuredFor) {
+    for (const auto& [code, line] : LanguageSamples) {
+        const auto boxed = LayOutText(line, {.size = 37}, LayOutText(line, {.size = 37})->size);
+        EXPECT_EQ(boxed->lineCount, 1) << code;
+        EXPECT_FALSE(boxed->overflows) << code;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordAndReportsWhatStillOverflows) {
+    const char* word = "Ausrüstungsverbesserung";
+    const Vec2 box(LayOutText(word, {.size = 40})->size.x, 500);
+
+    const auto shrunk = LayOutText(word, {.size = 60, .minSize = 30}, box);
+    EXPECT_NEAR(shrunk->fontSize, 40, 0.5);
+    EXPECT_EQ(shrunk->lineCount, 1);
+    EXPECT_FALSE(shrunk->overflows);
+
+    const auto cut = LayOutText(word, {.size = 60, .minSize = 50}, box);
+    EXPECT_EQ(cut->fontSize, 50);
+    EXPECT_EQ(cut->lineCount, 2);
+    EXPECT_TRUE(cut->overflows);
+
+    EXPECT_TRUE(LayOutText("a b c d e f", {.wrap = false}, {50, 500})->overflows);
+    EXPECT_TRUE(LayOutText("a\nb", {}, {500, 60})->overflows);
+}
+
+TEST_F(TextLayoutTest, AlignsLinesWithoutTheirTrailingBlanks) {
+    for (const auto& [align, share] :
+         {std::pair{ETextAlign::LEFT, 0.F}, {ETextAlign::CENTER, 0.5F}, {ETextAlign::RIGHT, 1.F}}) {
+        const auto layout = LayOutText("a long line\n<sprite name=STAR>  ", {.align = align});
+        const Rect star = layout->sprites.at(0).rect;
+        EXPECT_NEAR(star.min.x, (layout->size.x - star.Size().x) * share, 0.01);
+    }
+}
+
+TEST_F(TextLayoutTest, KeepsWhatIsAskedForAndForgetsTheRest) {
+    const std::weak_ptr steady = LayOutText("steady", {});
+    const std::weak_ptr passing = LayOutText("passing", {});
+    for (int number = 0; number < 3000; ++number) {
+        LayOutText(std::to_string(number), {});
+        LayOutText("steady", {});
+    }
+    EXPECT_FALSE(steady.expired());
+    EXPECT_TRUE(passing.expired());
+}
+
+TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
+    const std::vector<std::string> pieces{"<",           ">",       "<sprite name=",
+                                          "<size=900%>", "</size>", "<color=#123456>",
+                                          "\n",          " ",       "्",
+                                          "क",           "ि",       "直",
+                                          "한",          "\u200D",  "\u0301",
+                                          "\u2028",      "ع",       "a",
+                                          "\xE0",        {'\0'}};
+    const std::vector<float> sides{0, -5, 1, 100, Unbounded, NAN};
+    std::mt19937 random(1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        while (random() % 12 != 0) text += pieces[random() % pieces.size()];
+        const auto layout = LayOutText(text, {.minSize = 10}, {sides[random() % 6], sides[random() % 6]});
+        for (const PlacedGlyph& glyph : layout->glyphs) ASSERT_TRUE(std::isfinite(glyph.pen.x + glyph.pen.y)) << text;
+    }
+}
+
+} // namespace
+} // namespace Tests
