@@ -48,12 +48,10 @@ bool FlowField::SpreadTo(const NavGrid& a_grid, NavGrid::Node a_node) {
         auto& nodes = m_front[m_frontCost % m_front.size()];
         for (const NavGrid::Node node : nodes) {
             if (m_costs[node] != m_frontCost) continue;
-            const auto neighbours = a_grid.NeighboursOf(node);
-            for (std::size_t side = 0; side < neighbours.size(); ++side) {
-                const std::uint32_t cost = m_frontCost + (side < 4 ? StraightCost : DiagonalCost);
-                const NavGrid::Node next = neighbours[side];
-                if (cost < m_costs[next] && a_grid.IsWalkable(next)) Reach(next, cost);
-            }
+            a_grid.ForEachStep(node, [this](NavGrid::Node a_next, bool a_isDiagonal) {
+                const std::uint32_t cost = m_frontCost + (a_isDiagonal ? DiagonalCost : StraightCost);
+                if (cost < m_costs[a_next]) Reach(a_next, cost);
+            });
         }
         m_frontSize -= nodes.size();
         nodes.clear();
@@ -62,14 +60,12 @@ bool FlowField::SpreadTo(const NavGrid& a_grid, NavGrid::Node a_node) {
 }
 
 NavGrid::Node FlowField::Downhill(const NavGrid& a_grid, NavGrid::Node a_node) const {
-    const auto neighbours = a_grid.NeighboursOf(a_node);
-    for (std::size_t side = neighbours.size(); side-- > 0;) {
-        const std::uint32_t cost = m_costs[neighbours[side]];
-        if (cost != Unreached && cost + (side < 4 ? StraightCost : DiagonalCost) == m_costs[a_node]) {
-            return neighbours[side];
-        }
-    }
-    return a_node;
+    NavGrid::Node downhill = a_node;
+    a_grid.ForEachStep(a_node, [&](NavGrid::Node a_next, bool a_isDiagonal) {
+        const std::uint32_t step = a_isDiagonal ? DiagonalCost : StraightCost;
+        if (m_costs[a_next] != Unreached && m_costs[a_next] + step == m_costs[a_node]) downhill = a_next;
+    });
+    return downhill;
 }
 
 } // namespace Platform

@@ -14,6 +14,10 @@ constexpr float MinRoomArea = 30;
 constexpr std::size_t PocketsPerRoom = 4;
 /// Walkers come this much of the clearance near to obstacles, so the way between two walkable nodes is always open.
 constexpr float Squeeze = 0.8F;
+/// Parts of that distance. A line of sight needs a little less, so that a walker sees along the wall that it leans on,
+/// and a gap that can be forced less again, so that no walker is lured into one that stops it.
+constexpr float SightWidth = 0.98F;
+constexpr float ForcedWidth = 0.88F;
 constexpr NavGrid::Node NoNode = std::numeric_limits<NavGrid::Node>::max();
 
 /// Free nodes that are connected.
@@ -57,12 +61,6 @@ Vec2 NavGrid::PositionOf(Node a_node) const {
     return m_origin + Vec2(a_node % m_columns, a_node / m_columns) * m_nodeSize;
 }
 
-std::array<NavGrid::Node, 8> NavGrid::NeighboursOf(Node a_node) const {
-    const Node below = a_node - m_columns;
-    const Node above = a_node + m_columns;
-    return {a_node - 1, a_node + 1, below, above, below - 1, below + 1, above - 1, above + 1};
-}
-
 bool NavGrid::IsAtRim(Node a_node) const {
     const Node column = a_node % m_columns;
     return column == 0 || column == m_columns - 1 || a_node < m_columns || a_node >= NodeCount() - m_columns;
@@ -85,13 +83,12 @@ Vec2 NavGrid::NearestStandingPoint(Vec2 a_point) const {
 }
 
 bool NavGrid::IsClear(Vec2 a_from, Vec2 a_to) const {
-    // Less than walkers keep, or one that leans on a wall would see nothing.
-    const float needed = m_clearance * Squeeze * 0.85F;
+    const float needed = m_clearance * Squeeze * SightWidth;
     const float length = glm::distance(a_from, a_to);
     for (float walked = 0; walked < length;) {
         const float spare = SampleAt(glm::mix(a_from, a_to, walked / length)).distance - needed;
         if (spare < 0) return false;
-        walked += std::max(spare, m_nodeSize * 0.25F);
+        walked += std::max(spare, m_nodeSize * 0.2F);
     }
     return true;
 }
@@ -108,7 +105,8 @@ Vec2 NavGrid::Slide(Vec2 a_from, Vec2 a_move) const {
         if (const Sample ground = SampleAt(next); ground.distance < radius) {
             const float steepness = glm::length(ground.slope);
             if (steepness > 0) next += ground.slope * ((radius - ground.distance) / steepness);
-            if (SampleAt(next).distance < radius * 0.9F && SampleAt(next).distance <= SampleAt(at).distance) break;
+            const float room = SampleAt(next).distance;
+            if (room < radius * ForcedWidth && room <= SampleAt(at).distance) break;
         }
         at = next;
     }
@@ -139,7 +137,7 @@ void NavGrid::KeepRooms() {
         if (IsAtRim(seed) || !claim(seed)) continue;
         Region& region = regions.emplace_back(Region{{seed}});
         for (std::size_t next = 0; next < region.nodes.size(); ++next) {
-            for (const Node neighbour : NeighboursOf(region.nodes[next])) {
+            for (const Node neighbour : SidesOf(region.nodes[next])) {
                 if (IsAtRim(neighbour)) {
                     region.isClosed = false;
                 } else if (claim(neighbour)) {

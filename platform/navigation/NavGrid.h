@@ -25,8 +25,20 @@ public:
     Node NodeAt(Vec2 a_point) const;
     Vec2 PositionOf(Node a_node) const;
     bool IsWalkable(Node a_node) const { return m_nearestWalkable[a_node] == a_node && m_hasWalkable; }
-    /// The four straight neighbours, then the four diagonal ones. Not for a node at the rim.
-    std::array<Node, 8> NeighboursOf(Node a_node) const;
+
+    /// Calls `a_visit(neighbour, is diagonal)` for each step that can be taken from a walkable node.
+    template <class Visit>
+    void ForEachStep(Node a_node, Visit&& a_visit) const {
+        for (const Node side : SidesOf(a_node))
+            if (IsWalkable(side)) a_visit(side, false);
+        for (const Node row : {a_node - m_columns, a_node + m_columns}) {
+            for (const Node column : {a_node - 1, a_node + 1}) {
+                // Between two blocked nodes the gap may be too narrow.
+                const Node corner = row + column - a_node;
+                if (IsWalkable(corner) && (IsWalkable(row) || IsWalkable(column))) a_visit(corner, true);
+            }
+        }
+    }
 
     bool HasWalkable() const { return m_hasWalkable; }
     Node NearestWalkable(Vec2 a_point) const { return m_nearestWalkable[NodeAt(a_point)]; }
@@ -48,6 +60,9 @@ private:
     Sample SampleAt(Vec2 a_point) const;
     Vec2 ToGrid(Vec2 a_point, float a_inset) const;
     bool IsAtRim(Node a_node) const;
+    std::array<Node, 4> SidesOf(Node a_node) const {
+        return {a_node - 1, a_node + 1, a_node - m_columns, a_node + m_columns};
+    }
 
     void Stamp(const Shape& a_obstacle);
     void KeepRooms();
