@@ -1,8 +1,10 @@
 #include "platform/text/Sprite.h"
 
+#include "platform/assets/Template.h"
 #include "platform/core/Containers.h"
 #include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
+#include "platform/render/Model.h"
 
 #include <SDL_image.h>
 #include <boost/container_hash/hash.hpp>
@@ -97,6 +99,9 @@ Sprite::Sprite(std::string a_svg, std::string_view a_name)
 Sprite::Sprite(JsonNode a_picture) {
     const ModelPicture& picture = m_picture.emplace(a_picture.As<ModelPicture>());
     if (picture.model.empty() == picture.object.empty()) a_picture.Fail("expected either a model or an object");
+    // The subject is only loaded when it is drawn, which the content check never does.
+    if (!Assets::Has<Model>(picture.model) && !Assets::Has<Template>(picture.object))
+        a_picture.Fail(fmt::format("unknown address \"{}{}\"", picture.model, picture.object));
     if (!IsSensibleSize(picture.size)) a_picture.Fail("the size is out of range");
     m_size = picture.size;
     ForEachField<ModelPicture>([&](std::string_view, auto a_member) { HashInto(m_fingerprint, picture.*a_member); });

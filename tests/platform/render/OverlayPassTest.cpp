@@ -168,7 +168,8 @@ TEST_F(OverlayPassTest, AnInlineSpriteKeepsItsColoursBetweenTheLetters) {
 }
 
 TEST_F(OverlayPassTest, ShowsCameraPicturesUprightAndPortraysAModelOnce) {
-    WriteContent("sprites/hero.json", R"({"model": "hero", "size": [2, 1]})");
+    WriteContent("templates/hero.json", "{}");
+    WriteContent("sprites/hero.json", R"({"object": "hero", "size": [2, 1]})");
     for (int frame = 0; frame < 2; ++frame) {
         m_list.AddPicture("mirror", Whole);
         m_list.AddPicture("unknown", Whole);

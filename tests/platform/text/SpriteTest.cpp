@@ -33,6 +33,7 @@ TEST_F(SpriteTest, NamesTheFileThatIsWrong) {
                                      {"flat.svg", R"(<svg viewBox="0 0 8 0"/>)"},
                                      {"frame.svg", R"(<svg viewBox="0 0 8 8" data-borders="4"/>)"},
                                      {"nothing.json", R"({"turn": 10})"},
+                                     {"ghost.json", R"({"model": "nobody"})"},
                                      {"loop.json", R"({"sameAs": "loop"})"}}) {
         WriteContent(fmt::format("sprites/{}", file), text);
         EXPECT_FALSE(Assets::Get<Sprite>(file));
