@@ -1,0 +1,133 @@
+#include "framework/persistence/Persistence.h"
+#include "framework/persistence/Stats.h"
+#include "framework/persistence/XOREncryption.h"
+#include "platform/core/BuildSettings.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Preferences.h"
+#include "tests/support/EngineTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvel;
+
+struct Progress {
+    int level = 0;
+    std::vector<std::string> names;
+
+    bool operator==(const Progress&) const = default;
+
+    RECORD_FIELDS(Progress, level, names)
+};
+
+class PersistenceTest : public EngineTest {
+protected:
+    PersistenceTest() { Clock::UseFake(*DateTime::FromParts(2024, 5, 10, 20), 120); }
+    ~PersistenceTest() override { Clock::UseReal(); }
+};
+
+TEST(XOREncryption, IsPaddedBase64OfTheBytesXoredWithTheRepeatedKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"3", "WA=="}, {"ke", "AAA="}, {"keyk", "AAAAAA=="}, {"é{}x", "qMwCFh0="}};
+    for (const auto& [plain, scrambled] : cases) {
+        EXPECT_EQ(XOREncryption::Encrypt(plain, "key"), scrambled);
+        EXPECT_EQ(XOREncryption::Decrypt(scrambled, "key"), plain);
+    }
+    for (const char* text : {"WA=", "W===", "W A=", "WA==WA=="}) EXPECT_FALSE(XOREncryption::Decrypt(text, "key")) << text;
+}
+
+TEST_F(PersistenceTest, ARecordIsScrambledWithTheInstallationsKeyAndSurvivesARestart) {
+    EXPECT_EQ(Persistence::GetEncrypted("K", 4), 4);
+    const Progress progress{3, {"Ёж"}};
+    Persistence::SaveEncrypted("K", progress);
+    Restart();
+
+    EXPECT_EQ(Persistence::GetEncrypted<Progress>("K"), progress);
+    const std::string id = Preferences::GetString("AM350XSUB");
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(XOREncryption::Decrypt(Preferences::GetString("K_cr"), id + std::string(BuildSettings::SaveSuffix)),
+              R"({"level":3,"names":["Ёж"]})");
+
+    Preferences::SetString("AM350XSUB", "zzzzzzzz");
+    EXPECT_EQ(Persistence::GetEncrypted<std::shared_ptr<Progress>>("K"), nullptr);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("K_cr")));
+}
+
+TEST_F(PersistenceTest, ThePlainFormComesFirstUntilTheNextSave) {
+    Persistence::SaveEncrypted("K", 7);
+    Preferences::SetString("K", "8");
+    EXPECT_EQ(Persistence::GetEncrypted("K", 0), 8);
+    Persistence::SaveEncrypted("K", 9);
+    EXPECT_FALSE(Preferences::HasKey("K"));
+    EXPECT_EQ(Persistence::GetEncrypted("K", 0), 9);
+}
+
+TEST_F(PersistenceTest, AnUnreadableFormIsLoggedAndLeavesNothingOfItselfInTheResult) {
+    const Progress saved{3, {"a"}}, fallback{1};
+    for (const char* plain : {"{\"level\":", "7", "null", R"({"level":9,"names":5})", R"({"level":1e30})"}) {
+        SCOPED_TRACE(plain);
+        Persistence::SaveEncrypted("K", saved);
+        Preferences::SetString("K", plain);
+        EXPECT_EQ(Persistence::GetEncrypted("K", fallback), saved);
+        EXPECT_THAT(Errors(), testing::SizeIs(1));
+
+        Preferences::SetString("K_cr", "not base 64!");
+        EXPECT_EQ(Persistence::GetEncrypted("K", fallback), fallback);
+        EXPECT_THAT(Errors(), testing::SizeIs(2));
+    }
+}
+
+TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {
+    EXPECT_TRUE(Persistence::IsFirstTimePlaying());
+    Persistence::AddVisitedTime(Clock::Now());
+    Clock::Advance(29 * 60);
+    Persistence::AddVisitedTime(Clock::Now());
+    EXPECT_EQ(Preferences::GetString("LAST_ACTIVE_TIME"), "05/10/2024 22:00");
+    Clock::Advance(60);
+    Persistence::AddVisitedTime(Clock::Now());
+    EXPECT_EQ(Preferences::GetString("VISITED_TIME"),
+              R"({"visitedTimes":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,0]})");
+    EXPECT_FALSE(Persistence::IsFirstTimePlaying());
+}
+
+TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
+    const std::pair<const char*, int> cases[] = {{"", 11},
+                                                 {"junk", 11},
+                                                 {R"({"visitedTimes":[]})", 0},
+                                                 {R"({"visitedTimes":[9]})", 0},
+                                                 {R"({"visitedTimes":[0,5,5,2]})", 1}};
+    for (const auto& [record, hour] : cases) {
+        Preferences::SetString("VISITED_TIME", record);
+        EXPECT_EQ(Persistence::GetMostVisitedTime(), hour) << record;
+        Clock::Advance(24 * 3600);
+        Persistence::AddVisitedTime(Clock::Now());
+        EXPECT_THAT(Preferences::GetString("VISITED_TIME"), testing::EndsWith(",1,0]}")) << record;
+    }
+}
+
+TEST_F(PersistenceTest, AStoredTimeThatDoesNotMatchItsFormatReadsAsZero) {
+    Persistence::SaveTimeToPersist("T", Clock::Now().AddSeconds(5), true);
+    EXPECT_EQ(Persistence::GetTimeFromPersistByKey("T", true), Clock::Now().AddSeconds(5));
+    EXPECT_TRUE(Persistence::GetTimeFromPersistByKey("absent", true).IsZero());
+    EXPECT_TRUE(Persistence::GetTimeFromPersist("13/45/2024 10:00", false).IsZero());
+    EXPECT_THAT(Infos(), ElementsAre("Error parsing Time!"));
+}
+
+TEST_F(PersistenceTest, StatisticsAreZeroWithoutDataAndComeBackAfterASave) {
+    Stats& stats = Object::Create("Stats").AddComponent<Stats>();
+    EXPECT_EQ(stats.Set_INT("kills", 3), 0);
+    stats.BeginPlay("STATS");
+    EXPECT_EQ(stats.Set_INT("kills", 3), 3);
+    EXPECT_EQ(stats.Set_FLOAT("", 3), 0);
+    EXPECT_EQ(stats.data->DeltaStat("kills", -0.5f), 2.5f);
+    EXPECT_EQ(stats.Get_INT("kills"), 2);
+    EXPECT_EQ(stats.Set_DT("seen", Clock::Now().AddSeconds(0.5)), Clock::Now());
+    stats.Save();
+    Clock::Advance(60);
+    EXPECT_EQ(ToJson(Stats::Load("STATS")),
+              R"({"fData":{"Placeholder":123.0,"kills":2.5},)"
+              R"("sData":{"DateTime_Created":"05/10/2024 20:00:00","seen":"05/10/2024 22:00:00"}})");
+}
+
+} // namespace
+} // namespace Tests
