@@ -16,9 +16,9 @@ constexpr int HoursToFirstReminder = 8;
 
 std::vector<std::string> FrameworkTexts() {
     std::vector<std::string> texts;
-    for (const char* id : {"SID_NOTIF_DAY1_T", "SID_NOTIF_DAY1_D", "SID_NOTIF_DAY2_T", "SID_NOTIF_DAY2_D",
-                           "SID_NOTIF_DAY3_T", "SID_NOTIF_DAY3_D", "SID_NOTIF_DAY7_T", "SID_NOTIF_DAY7_D",
-                           "SID_NOTIF_8HOURS_T", "SID_NOTIF_8HOURS_D"})
+    for (const char* id :
+         {"SID_NOTIF_DAY1_T", "SID_NOTIF_DAY1_D", "SID_NOTIF_DAY2_T", "SID_NOTIF_DAY2_D", "SID_NOTIF_DAY3_T",
+          "SID_NOTIF_DAY3_D", "SID_NOTIF_DAY7_T", "SID_NOTIF_DAY7_D", "SID_NOTIF_8HOURS_T", "SID_NOTIF_8HOURS_D"})
         texts.push_back(Locale::GetText(id));
     return texts;
 }
@@ -28,7 +28,8 @@ std::string ResolveEscapes(std::string_view a_text) {
     constexpr std::string_view Written = "nrt\\\"'", Meant = "\n\r\t\\\"'";
     std::string resolved;
     for (std::size_t i = 0; i < a_text.size(); ++i) {
-        const std::size_t escape = a_text[i] == '\\' && i + 1 < a_text.size() ? Written.find(a_text[i + 1]) : Written.npos;
+        const std::size_t escape =
+            a_text[i] == '\\' && i + 1 < a_text.size() ? Written.find(a_text[i + 1]) : Written.npos;
         resolved += escape == Written.npos ? a_text[i] : Meant[escape];
         if (escape != Written.npos) ++i;
     }

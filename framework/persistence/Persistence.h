@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Framework.h"
 #include "framework/core/Constants.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
@@ -8,10 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Corvel {
-using namespace Platform;
-}
 
 /// The player's progress in the preferences store: records as scrambled JSON, and a few plain values.
 namespace Corvel::Persistence {

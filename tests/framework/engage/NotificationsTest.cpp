@@ -31,8 +31,8 @@ TEST_F(NotificationsTest, LeavingSchedulesRemindersAtTheFavouriteHourAndReturnin
     EXPECT_EQ(m_service.channel.id, "channel");
     Clock::Advance(11 * 3600);
     Engine::SetFocus(false);
-    EXPECT_THAT(Scheduled(), ElementsAre("1 05-11 11:00 a/one\ntwo\\q\\ 2", "2 05-12 11:00 b/B 2", "3 05-13 11:00 c/C 2",
-                                         "4 05-17 11:00 d/D 2", "5 05-11 06:00 e\\n/E 2"));
+    EXPECT_THAT(Scheduled(), ElementsAre("1 05-11 11:00 a/one\ntwo\\q\\ 2", "2 05-12 11:00 b/B 2",
+                                         "3 05-13 11:00 c/C 2", "4 05-17 11:00 d/D 2", "5 05-11 06:00 e\\n/E 2"));
 
     Engine::SetFocus(true);
     EXPECT_THAT(Scheduled(), IsEmpty());

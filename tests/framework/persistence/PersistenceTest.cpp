@@ -33,7 +33,8 @@ TEST(XOREncryption, IsPaddedBase64OfTheBytesXoredWithTheRepeatedKey) {
         EXPECT_EQ(XOREncryption::Encrypt(plain, "key"), scrambled);
         EXPECT_EQ(XOREncryption::Decrypt(scrambled, "key"), plain);
     }
-    for (const char* text : {"WA=", "W===", "W A=", "WA==WA=="}) EXPECT_FALSE(XOREncryption::Decrypt(text, "key")) << text;
+    for (const char* text : {"WA=", "W===", "W A=", "WA==WA=="})
+        EXPECT_FALSE(XOREncryption::Decrypt(text, "key")) << text;
 }
 
 TEST_F(PersistenceTest, ARecordIsScrambledWithTheInstallationsKeyAndSurvivesARestart) {

@@ -1,5 +1,5 @@
-#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioOutput.h"
 #include "tests/support/EngineTest.h"
 
 #include <fstream>
@@ -74,7 +74,8 @@ TEST_F(AudioSourceTest, ACrowdIsLimitedRatherThanClipped) {
     const Waveform recording = AudioOutput::StopRecording();
     EXPECT_NEAR(MeasureLevels(recording).peak, -1, 0.1);
     const SoundLevels levels = MeasureLevels(std::span(recording).last(SampleRate / 4));
-    EXPECT_NEAR(levels.peak - levels.average, 3, 0.5) << "a sine's peak is 3 dB over its average; a clipped one's is not";
+    EXPECT_NEAR(levels.peak - levels.average, 3, 0.5)
+        << "a sine's peak is 3 dB over its average; a clipped one's is not";
 }
 
 TEST_F(AudioSourceTest, NoDeviceIsAWarningAndASilentGame) {

@@ -170,7 +170,8 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesTheOldStateOrTheNew) {
         usleep(static_cast<useconds_t>(random.Range(0, 8000)));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
-        while (read(reports[0], &saved, sizeof saved) > 0) {}
+        while (read(reports[0], &saved, sizeof saved) > 0) {
+        }
         close(reports[0]);
 
         const PreferenceValues loaded = PreferencesFile(DataDir()).Load();

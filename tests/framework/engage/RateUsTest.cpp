@@ -1,0 +1,77 @@
+#include "framework/engage/RateUsController.h"
+#include "framework/engage/UIRateUs.h"
+#include "platform/core/Clock.h"
+#include "platform/scene/Scenes.h"
+#include "platform/ui/Button.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FakeServices.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvel;
+
+constexpr double Day = 24 * 3600;
+
+class RateUsTest : public EngineTest {
+protected:
+    RateUsTest() {
+        Clock::UseFake(*DateTime::FromParts(2024, 5, 10), -300);
+        WriteContent("templates/Popup.json", R"({
+            "components": { "Image": {},
+                            "UIRateUs": { "Background": ".", "YesButton": "Yes", "NoButton": "No", "CloseButton": "Close" } },
+            "children": { "Yes": { "components": { "Button": {} } }, "No": { "components": { "Button": {} } },
+                          "Close": { "components": { "Button": {} } } } })");
+        const auto json =
+            R"({ "components": { "RateUsController": { "UIInfoPanelRef": "Popup", "RateUsPanelParent": "." } } })";
+        m_controller = Spawn(json).GetComponent<RateUsController>();
+    }
+
+    ~RateUsTest() override { Clock::UseReal(); }
+
+    bool Asks() {
+        m_controller->ShowRateUs();
+        RunFor(1);
+        return Scenes::Find<UIRateUs>() != nullptr;
+    }
+
+    void DoubleClick(std::string_view a_button) {
+        Button& button = *m_controller->GetObject().FindChild(a_button)->GetComponent<Button>();
+        button.e_onClick.Raise();
+        button.e_onClick.Raise();
+        RunFor(1);
+        EXPECT_FALSE(m_controller->UIRateUsInstance);
+    }
+
+    FakeStoreReview& m_store = StoreReview::Provide<FakeStoreReview>();
+    Ref<RateUsController> m_controller;
+};
+
+TEST_F(RateUsTest, ANoOrACloseIsAskedAgainAfterThreeDaysAndAYesNever) {
+    ASSERT_TRUE(Asks());
+    for (const char* button : {"No", "Close"}) {
+        DoubleClick(button);
+        Clock::Advance(3 * Day - 60);
+        EXPECT_FALSE(Asks());
+        Clock::Advance(60);
+        ASSERT_TRUE(Asks());
+    }
+    EXPECT_EQ(m_store.launches, 0);
+
+    DoubleClick("Yes");
+    EXPECT_EQ(m_store.launches, 1);
+    Clock::Advance(100 * Day);
+    EXPECT_FALSE(Asks());
+}
+
+TEST_F(RateUsTest, AFailedReviewIsLoggedAndTheAnswerStays) {
+    m_store.requestError = EReviewError::StoreNotFound;
+    ASSERT_TRUE(Asks());
+    DoubleClick("Yes");
+    EXPECT_THAT(Errors(), ElementsAre("StoreNotFound"));
+    EXPECT_EQ(m_store.launches, 0);
+    EXPECT_EQ(m_controller->GetRateUsResult(), 1);
+}
+
+} // namespace
+} // namespace Tests
