@@ -3,6 +3,7 @@
 #include "framework/core/Lists.h"
 #include "framework/core/ScreenSpace.h"
 #include "platform/camera/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/scene/Scenes.h"
 
 namespace Corvel {
@@ -53,6 +54,10 @@ void TheObjectPool::SetActive(std::string_view a_tag, const PoolObject* a_object
 
 bool TheObjectPool::Has(std::string_view a_tag) {
     return FindPool(a_tag) != nullptr;
+}
+
+Asset<Material> TheObjectPool::GetMaterial(int a_index) {
+    return Exist() ? ExtensionMethods::GetSafe(I().m_materials, a_index) : nullptr;
 }
 
 Object* TheObjectPool::GetSceneObject(std::string_view a_tag) {

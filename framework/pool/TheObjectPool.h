@@ -5,6 +5,7 @@
 
 namespace Platform {
 class Camera;
+struct Material;
 } // namespace Platform
 
 namespace Corvel {
@@ -27,6 +28,8 @@ public:
     static void SetActive(std::string_view a_tag, const PoolObject* a_object, bool a_on);
     static bool Has(std::string_view a_tag);
 
+    /// Null for an index outside the list.
+    static Asset<Material> GetMaterial(int a_index);
     static Object* GetSceneObject(std::string_view a_tag);
     /// The manager's own transform.
     static Transform* GetTransform();
@@ -48,8 +51,9 @@ private:
     StringMap<GOPool> m_poolsTable;
     std::vector<Ref<Object>> m_sceneObjects;
     StringMap<Ref<Object>> m_scenObjTable;
+    std::vector<Asset<Material>> m_materials;
 
-    AUTHORED_FIELDS(TheObjectPool, AManager<TheObjectPool>, m_pools, m_sceneObjects)
+    AUTHORED_FIELDS(TheObjectPool, AManager<TheObjectPool>, m_pools, m_sceneObjects, m_materials)
 };
 
 } // namespace Corvel
