@@ -94,4 +94,14 @@ std::shared_ptr<const Clip> AnimationGraph::FindClip(std::string_view a_name) co
     return found == m_clips.end() ? nullptr : found->second;
 }
 
+Asset<AnimationGraph> AnimationGraph::Showing(std::span<const std::string> a_clips) const {
+    auto graph = std::make_shared<AnimationGraph>(*this);
+    graph->m_layers.clear();
+    for (const std::string& name : a_clips.first(std::min(a_clips.size(), MaxLayers))) {
+        if (!FindClip(name)) return nullptr;
+        graph->m_layers.push_back({State{.clipName = name, .clip = FindClip(name)}});
+    }
+    return graph;
+}
+
 } // namespace Platform

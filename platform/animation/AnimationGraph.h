@@ -59,6 +59,9 @@ public:
     /// How far any of its clips can carry a bone from its rest.
     float Reach() const { return m_reach; }
 
+    /// A graph that plays only these clips, each over the one before. Null when one of them is unknown.
+    Asset<AnimationGraph> Showing(std::span<const std::string> a_clips) const;
+
 private:
     void ReadLayers(JsonNode a_layers);
     State ReadState(JsonNode a_node);

@@ -28,6 +28,14 @@ void Animator::OnDestroy() {
     if (m_scheduleIndex) EngineState<AnimationSchedule>().Remove(*this);
 }
 
+void Animator::SetGraph(Asset<AnimationGraph> a_graph) {
+    m_graph = std::move(a_graph);
+    m_values = m_graph->Defaults();
+    m_due.clear();
+    if (!m_scheduleIndex) EngineState<AnimationSchedule>().Add(*this);
+    Restart();
+}
+
 void Animator::SetFloat(NameId a_name, float a_value) {
     const std::optional<int> parameter = m_graph ? m_graph->FindParameter(a_name) : std::nullopt;
     if (!parameter) return;

@@ -31,6 +31,9 @@ public:
     float StateLength(size_t a_layer = 0) const;
 
     const Asset<AnimationGraph>& Graph() const { return m_graph; }
+    /// Starts afresh with the new graph's default parameters. Events still owed are dropped. Not null.
+    void SetGraph(Asset<AnimationGraph> a_graph);
+
     Skeleton::Pose PoseOf(const Skeleton& a_skeleton) const;
 
 private:

@@ -23,10 +23,15 @@ struct ModelPicture {
     float pitch = 20;
     /// At 1 the whole subject just fits.
     float zoom = 1;
-    /// The clip whose first pose the subject takes.
+    /// The point of the subject that lies in the middle, from (-1, -1) at its bottom left to (1, 1).
+    Vec2 focus{0};
+    /// The subject takes the first pose of this clip of this animation graph.
+    std::string animation;
     std::string clip;
+    /// Rims the subject in ink, as the drawn icons are.
+    bool outline = true;
 
-    RECORD_FIELDS(ModelPicture, model, object, size, turn, pitch, zoom, clip)
+    RECORD_FIELDS(ModelPicture, model, object, size, turn, pitch, zoom, focus, animation, clip, outline)
 };
 
 /// The widths of a sliced sprite's frame, which keep their size when the sprite is stretched.

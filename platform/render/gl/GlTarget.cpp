@@ -14,6 +14,13 @@ void GlTarget::Bind() const {
     glViewport(0, 0, Size().x, Size().y);
 }
 
+Bitmap GlTarget::Read() const {
+    Bitmap picture(Size());
+    Bind();
+    glReadPixels(0, 0, Size().x, Size().y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
 GlSceneTarget::GlSceneTarget(glm::ivec2 a_size, int a_samples) : m_size(a_size) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);

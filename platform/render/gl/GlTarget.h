@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/gl/GlTexture.h"
+#include "platform/text/Bitmap.h"
 
 namespace Platform {
 
@@ -15,6 +16,8 @@ public:
 
     /// Sends drawing and reading here, with a viewport over the whole texture.
     void Bind() const;
+    /// Waits for the drawing to finish, and leaves the target bound.
+    Bitmap Read() const;
 
 private:
     GlTexture m_texture;
@@ -24,7 +27,7 @@ private:
 /// A target for 3D drawing: it has depth, and several samples a pixel so that edges come out smooth.
 class GlSceneTarget {
 public:
-    /// `a_samples` is 0 for no smoothing, and is capped at what the driver offers.
+    /// `a_samples` is 0 for no smoothing, and is capped at what the driver offers. Leaves the target bound.
     GlSceneTarget(glm::ivec2 a_size, int a_samples);
 
     glm::ivec2 Size() const { return m_size; }

@@ -55,6 +55,8 @@ struct Mesh {
     std::vector<uint32_t> indices;
     std::vector<Chunk> chunks;
     Extent extent;
+    /// From the origin to the furthest corner of any chunk.
+    float radius = 0;
 };
 
 } // namespace Platform

@@ -59,9 +59,7 @@ private:
 
 void MeshBaker::AddModel(const Model& a_model, const Context& a_context) {
     if (a_model.GetShadow()) AddShadow(*a_model.GetShadow(), a_context.matrix);
-    for (const ModelPart& part : a_model.Parts()) {
-        AddPart(part, a_context);
-    }
+    for (const ModelPart& part : a_model.Parts()) AddPart(part, a_context);
 }
 
 void MeshBaker::AddPart(const ModelPart& a_part, Context a_context) {
@@ -136,6 +134,7 @@ void MeshBaker::AppendChunk(Cell& a_cell) {
     for (const Mesh::Shadow& shadow : chunk.shadows)
         for (const float side : {-1.F, 1.F})
             chunk.extent.Include(shadow.center + side * (glm::abs(shadow.across) + glm::abs(shadow.along)));
+    m_mesh.radius = std::max(m_mesh.radius, glm::length(glm::abs(chunk.extent.Center()) + chunk.extent.HalfSize()));
 }
 
 Mesh MeshBaker::Finish() && {
