@@ -45,6 +45,7 @@ public:
     ECameraClear Clear() const { return m_clear; }
     void SetClear(ECameraClear a_clear) { m_clear = a_clear; }
     Color ClearColor() const { return m_clearColor; }
+    void SetClearColor(Color a_color) { m_clearColor = a_color; }
 
     /// The name by which the interface shows this camera's picture; empty for a camera that films for the screen.
     const std::string& Picture() const { return m_picture; }
