@@ -1,0 +1,93 @@
+#include "framework/achievements/Achievements.h"
+
+#include "framework/persistence/Persistence.h"
+#include "platform/core/Clock.h"
+#include "tests/support/FrameworkTest.h"
+
+namespace Tests {
+namespace {
+
+using namespace Corvel;
+
+class AchievementLadder : public FrameworkTest {
+protected:
+    ~AchievementLadder() override { Clock::UseReal(); }
+
+    Achievements& Begin(std::string_view a_moreRecords = "") {
+        Configs::I();
+        auto& achievements = Make<Achievements>();
+        achievements.BeginPlay(LoadConfig<AchievementsConfig>(fmt::format(R"({{"data": [
+            {{"id": "KILLS", "level": 0, "minMax": [0, 10], "reward": "GEM:A:1"}},
+            {{"id": "KILLS", "level": 1, "minMax": [10, 30], "reward": "GEM:A:2"}},
+            {{"id": "KILLS", "level": 2, "minMax": [30, 60], "reward": "GEM:A:3"}}{}]}})",
+                                                                          a_moreRecords)));
+        return achievements;
+    }
+};
+
+TEST_F(AchievementLadder, ClimbsWithProgressAndNeverFalls) {
+    Achievements& achievements = Begin();
+    struct Step {
+        int value;
+        bool set;
+        int level;
+    };
+    for (const auto [value, set, level] :
+         {Step{5, false, 0}, {5, false, 1}, {25, false, 2}, {3, true, 2}, {INT_MAX, false, 2}}) {
+        achievements.UpdateAchievementProgress_Internal("KILLS", value, set);
+        EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->level, level);
+        EXPECT_EQ(achievements.UnclaimedRewardsCount(), level);
+    }
+    EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, INT_MAX);
+}
+
+TEST_F(AchievementLadder, AJumpIsOneLevelUpWhoseRewardsAreClaimedOldestFirstAcrossRestarts) {
+    Achievements& before = Begin();
+    const Listener levelUp(before.UserAchData()->EventOnAchievementLevelUp,
+                           [](const AchievementPtr&, int a_levels) { EXPECT_EQ(a_levels, 2); });
+    before.UpdateAchievementProgress_Internal("KILLS", 100, false);
+    EXPECT_EQ(levelUp.Count(), 1);
+    EXPECT_EQ(before.ClaimReward("KILLS"), Item("GEM", "A", 1));
+
+    Restart();
+    Achievements& after = Begin();
+    EXPECT_EQ(after.GetCurrentReward("KILLS"), Item("GEM", "A", 2));
+    EXPECT_EQ(after.ClaimReward("KILLS"), Item("GEM", "A", 2));
+    EXPECT_EQ(after.ClaimReward("KILLS"), std::nullopt);
+    EXPECT_EQ(after.GetCurrentReward("KILLS"), Item("GEM", "A", 3));
+}
+
+TEST_F(AchievementLadder, IsSavedInItsFixedFormWithTheTimeOfTheLevelUp) {
+    Clock::UseFake(DateTime::FromUnixSeconds(86400));
+    Achievements& achievements = Begin();
+    achievements.UpdateAchievementProgress_Internal("KILLS", 12, false);
+
+    EXPECT_EQ(ToJson(Persistence::GetEncrypted<UserAchievementsData>("Corvel_Achievements")),
+              R"({"dataTable":{"KILLS":{"id":"KILLS","level":1,"minMax":{"x":10,"y":30},"currentProgress":12,)"
+              R"("reward":{"type":"GEM","id":"A","amount":2,"max":0,"TypeIDPair":"GEM_A"},"payLoad":"",)"
+              R"("lastUpdateDT":"1970-01-02T00:00:00Z","unclaimedReward":[0]}}})");
+}
+
+TEST_F(AchievementLadder, AnIdAddedLaterStaysOutOfAnOldRecord) {
+    Begin().SaveAchievements();
+    Achievements& achievements = Begin(R"(, {"id": "NEW"})");
+    const Listener progress(achievements.e_onAchievementProgress,
+                            [](const AchievementPtr& a_entry, int) { EXPECT_EQ(a_entry, nullptr); });
+    achievements.UpdateAchievementProgress_Internal("NEW", 1, false);
+
+    EXPECT_THAT(Errors(), ElementsAre("UpdateProgress -> Unable to find achievement! NEW"));
+    EXPECT_EQ(progress.Count(), 1);
+}
+
+TEST_F(AchievementLadder, BadContentIsLeftOutAndADamagedRecordStartsAnew) {
+    Persistence::WriteRecord("Corvel_Achievements", R"({"dataTable": {"KILLS": null}})");
+    const Achievements& achievements =
+        Begin(R"(, {"id": "KILLS", "reward": "GEM:A:99"}, {"id": "ROOTLESS", "level": 1})");
+
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("KILLS - 0"), HasSubstr("ROOTLESS"), HasSubstr("damaged")));
+    EXPECT_EQ(achievements.GetCurrentReward("KILLS"), Item("GEM", "A", 1));
+    EXPECT_EQ(achievements.GetCurrentReward("ROOTLESS"), std::nullopt);
+}
+
+} // namespace
+} // namespace Tests
