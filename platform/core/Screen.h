@@ -9,6 +9,7 @@ namespace Platform::Screen {
 struct State {
     Vec2 size{1080, 1920};
     Rect safeArea{{0, 0}, {1080, 1920}};
+    float reservedBottom = 0;
 };
 
 inline Vec2 Size() {
@@ -16,12 +17,24 @@ inline Vec2 Size() {
 }
 
 /// What no cut-out or rounded corner hides.
-inline Rect SafeArea() {
+inline Rect DeviceSafeArea() {
     return EngineState<State>().safeArea;
 }
 
+/// The same, less the strip that a banner has reserved.
+inline Rect SafeArea() {
+    Rect area = DeviceSafeArea();
+    area.min.y += EngineState<State>().reservedBottom;
+    return area;
+}
+
+inline void ReserveBottom(float a_pixels) {
+    EngineState<State>().reservedBottom = a_pixels;
+}
+
 inline void Set(Vec2 a_size, Rect a_safeArea) {
-    EngineState<State>() = {a_size, a_safeArea};
+    EngineState<State>().size = a_size;
+    EngineState<State>().safeArea = a_safeArea;
 }
 inline void Set(Vec2 a_size) {
     Set(a_size, {{0, 0}, a_size});

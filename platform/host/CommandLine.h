@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/BuildSettings.h"
-#include "platform/host/LaunchOptions.h"
+#include "platform/host/Launch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +34,7 @@ inline void AddLaunchOptions(CLI::App& o_app, LaunchOptions& o_options) {
             "The window's size")
         ->type_name("WxH");
     o_app.add_option("--scene", o_options.scene, "The scene to start with")->type_name("NAME")->capture_default_str();
+    o_app.add_flag("--trace-input", o_options.traceInput, "Print the keys and the focus as the game sees them change");
 }
 
 /// Gives the exit code when the program has nothing more to do: after help, the version or a bad option.

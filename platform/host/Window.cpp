@@ -1,25 +1,29 @@
 #include "platform/host/Window.h"
 
-#include <algorithm>
-#include <string_view>
+#include "platform/host/DriverLeaks.h"
+#include "platform/text/BitmapExport.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "platform/host/DriverLeaks.h"
+#include <algorithm>
+#include <string_view>
 
 namespace Platform {
+
 namespace {
 
 constexpr glm::ivec2 PreferredSize{720, 1280};
 constexpr glm::ivec2 MinimumSize{180, 320};
-constexpr float DesktopShare = 0.9f;
+constexpr int UsualRefreshRate = 60;
+constexpr float DesktopShare = 0.9F;
 
 glm::ivec2 SizeThatFitsTheDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return PreferredSize;
     const glm::vec2 room = glm::vec2(desktop.w, desktop.h) * DesktopShare / glm::vec2(PreferredSize);
-    return glm::vec2(PreferredSize) * std::min({room.x, room.y, 1.f});
+    return glm::vec2(PreferredSize) * std::min({room.x, room.y, 1.0F});
 }
 
 /// Asked before SDL looks for itself, because the libraries that it probes print complaints of their own.
@@ -100,12 +104,30 @@ glm::ivec2 Window::PointSize() const {
     return size;
 }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
+}
+
+bool Window::IsMinimised() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+Bitmap Window::ReadPixels() const {
+    Bitmap picture(PixelSize());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, picture.size.x, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (glm::u8vec4& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(m_window);
 }
 
-void Window::SetIcon(SDL_Surface& a_icon) {
-    SDL_SetWindowIcon(m_window, &a_icon);
+void Window::SetIcon(const Bitmap& a_icon) {
+    if (const std::shared_ptr<SDL_Surface> surface = ToSurface(a_icon)) SDL_SetWindowIcon(m_window, surface.get());
 }
 
 } // namespace Platform

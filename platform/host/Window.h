@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/text/Bitmap.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <glm/vec2.hpp>
-
-struct SDL_Surface;
 struct SDL_Window;
 
 namespace Platform {
@@ -38,9 +37,14 @@ public:
     glm::ivec2 PointSize() const;
     /// Whether `Present` waits for the display.
     bool HasVsync() const { return m_hasVsync; }
+    /// Of the display that it is on, in hertz.
+    int RefreshRate() const;
+    bool IsMinimised() const;
 
+    /// What has been drawn and not yet presented.
+    Bitmap ReadPixels() const;
     void Present();
-    void SetIcon(SDL_Surface& a_icon);
+    void SetIcon(const Bitmap& a_icon);
 
 private:
     bool Create(const Settings& a_settings, std::string& o_problem);

@@ -9,12 +9,21 @@
 
 namespace Platform {
 
+namespace {
+
+constexpr std::array<std::string_view, static_cast<size_t>(EKey::Count)> KeyNames{"a",    "d",     "w",  "s",
+                                                                                  "left", "right", "up", "down"};
+
+} // namespace
+
+std::string_view KeyName(EKey a_key) {
+    return KeyNames[static_cast<size_t>(a_key)];
+}
+
 std::optional<EKey> KeyFromName(std::string_view a_name) {
-    static constexpr std::array<std::string_view, static_cast<size_t>(EKey::Count)> Names{
-        "a", "d", "w", "s", "left", "right", "up", "down"};
     const auto lower = [](unsigned char a_letter) { return std::tolower(a_letter); };
-    for (size_t i = 0; i < Names.size(); ++i)
-        if (std::ranges::equal(a_name, Names[i], {}, lower)) return static_cast<EKey>(i);
+    for (size_t i = 0; i < KeyNames.size(); ++i)
+        if (std::ranges::equal(a_name, KeyNames[i], {}, lower)) return static_cast<EKey>(i);
     return std::nullopt;
 }
 

@@ -13,6 +13,8 @@ enum class EKey { A, D, W, S, Left, Right, Up, Down, Count };
 
 /// The key called "A", "Left" and so on, in any letter case.
 std::optional<EKey> KeyFromName(std::string_view a_name);
+/// In lower case.
+std::string_view KeyName(EKey a_key);
 
 /// A finger's id is the device's own and never negative.
 using PointerId = long long;

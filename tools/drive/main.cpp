@@ -1,1 +1,82 @@
-int main() {}
+#include "platform/host/CommandLine.h"
+#include "tools/drive/ContentCheck.h"
+#include "tools/drive/Report.h"
+#include "tools/drive/Scenario.h"
+
+using namespace Qelvar::Drive;
+
+namespace {
+
+using Action = std::function<void(Session&, Report&)>;
+
+/// One of the driver's commands. `declare` adds its own options, and gives what to do once they have been read.
+struct Command {
+    const char* name;
+    const char* summary;
+    Action (*declare)(CLI::App&);
+    bool bootsTheGame = true;
+};
+
+Action DeclareRun(CLI::App& o_app) {
+    const CLI::Option* file = o_app.add_option("FILE", "The scenario")->required();
+    std::string forms = "Scenario commands:";
+    for (const ScenarioCommand& command : ScenarioCommands()) forms += fmt::format("\n  {}", command.form);
+    o_app.footer(forms);
+    return [file](Session& a_session, Report& o_report) {
+        if (const Failure failure = PlayScenarioFile(a_session, file->as<std::string>())) o_report.Fail(*failure);
+    };
+}
+
+Action DeclareCheck(CLI::App&) {
+    return [](Session&, Report& o_report) {
+        const std::vector<std::string> problems = CheckContent();
+        for (const std::string& problem : problems) o_report.Fail(problem);
+        o_report.Add("problems", problems.size());
+    };
+}
+
+constexpr Command Commands[] = {
+    {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
+    {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
+};
+
+void AddSessionOptions(CLI::App& o_app, SessionOptions& o_options) {
+    AddLaunchOptions(o_app, o_options.launch);
+    o_app.add_option("--seed", o_options.seed, "Decides every random number")->type_name("N")->capture_default_str();
+    o_app.add_option("--fps", o_options.fps, "Frames to a game second")
+        ->check(CLI::Range(10, 1000))
+        ->type_name("N")
+        ->capture_default_str();
+    o_app.add_option("--safe-area", o_options.cutouts, "The pixels that cut-outs hide")
+        ->delimiter(',')
+        ->type_name("TOP,BOTTOM");
+}
+
+int Execute(const Action& a_action, const SessionOptions& a_options) {
+    Session session(a_options);
+    Report report;
+    if (session.IsRunning()) a_action(session, report);
+    fmt::print("{}\n", report.Close(session));
+    return report.IsOk() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int a_count, char** a_arguments) {
+    CLI::App app("Runs Qelvar under scripted input, with no window. The last line is a JSON report.", "qelvar-drive");
+    SessionOptions options;
+    AddSessionOptions(app, options);
+    app.fallthrough()->require_subcommand(1);
+
+    std::vector<Action> actions;
+    for (const Command& command : Commands)
+        actions.push_back(command.declare(*app.add_subcommand(command.name, command.summary)));
+    if (const std::optional<int> exitCode = ParseCommandLine(app, a_count, a_arguments)) return *exitCode;
+
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (!app.got_subcommand(Commands[i].name)) continue;
+        if (!Commands[i].bootsTheGame) options.launch.scene.clear();
+        return Execute(actions[i], options);
+    }
+    return EXIT_FAILURE;
+}

@@ -1,15 +1,15 @@
-#include "tests/support/TempDir.h"
+#include "platform/core/TempDir.h"
 
 #include "platform/core/Log.h"
 
 #include <cstdlib>
 #include <fstream>
 
-namespace Tests {
+namespace Platform {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "qelvar-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Platform::Log::Fatal("Cannot make a temporary folder");
+    std::string pattern = (std::filesystem::temp_directory_path() / "qelvar-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) Log::Fatal("Cannot make a temporary folder");
     m_path = pattern;
 }
 
@@ -23,4 +23,4 @@ void TempDir::Write(const std::filesystem::path& a_file, std::string_view a_text
     std::ofstream(m_path / a_file, std::ios::binary) << a_text;
 }
 
-} // namespace Tests
+} // namespace Platform

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,13 +20,17 @@ struct LaunchOptions {
     /// Stands in for the device's language.
     std::string language;
     std::optional<glm::ivec2> size;
-    std::string scene = "BOOT";
+    /// Empty: none is loaded.
+    std::string scene = "LOADING";
+    /// Prints the keys and the focus as the game sees them change.
+    bool traceInput = false;
 };
 
 /// "540x960". Nothing for a size that no screen has.
 std::optional<glm::ivec2> ParseWindowSize(std::string_view a_text);
 
-/// The `content` folder beside the program, or beside the nearest folder above it that has one.
-std::optional<std::filesystem::path> FindContentFolder();
+/// Starts the engine on its folders and asks for the first scene. Null when that cannot be done; `o_problem` then says
+/// why, in one line.
+std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_seed, std::string& o_problem);
 
 } // namespace Platform

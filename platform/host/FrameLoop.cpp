@@ -1,0 +1,77 @@
+#include "platform/host/FrameLoop.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/host/Device.h"
+#include "platform/host/EventTranslator.h"
+#include "platform/host/Viewport.h"
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace Platform {
+
+FrameLoop::FrameLoop(Engine& a_engine, Window& a_window) : m_engine(a_engine), m_window(a_window) {
+    Device::UrlOpened().Add(this, &FrameLoop::OpenBrowser);
+}
+
+void FrameLoop::Run() {
+    for (TakeEvents(); !m_quitting; TakeEvents()) {
+        Step();
+        ApplyKeepAwake();
+        if (!m_window.IsMinimised()) Draw();
+        Pace();
+    }
+    // To the game, quitting is going to the background for good.
+    ChangeFocus(false);
+}
+
+void FrameLoop::TakeEvents() {
+    if (!Engine::HasFocus()) {
+        SDL_WaitEvent(nullptr);
+        m_frameStart = Stopwatch::now();
+    }
+    const EventTranslator translator(m_window.PixelSize(), m_window.PointSize());
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        m_quitting |= event.type == SDL_QUIT;
+        translator.Translate(event);
+    }
+}
+
+void FrameLoop::Step() {
+    const Stopwatch::time_point lastStart = std::exchange(m_frameStart, Stopwatch::now());
+    const Vec2 size = GameViewport(m_window.PixelSize()).Size();
+    const bool resized = size != Screen::Size();
+    Screen::Set(size);
+    if (Engine::HasFocus())
+        m_engine.Frame(std::chrono::duration<float>(m_frameStart - lastStart).count());
+    else if (resized)
+        m_engine.Frame(0);
+}
+
+void FrameLoop::Draw() {
+    const glm::ivec2 pixels = m_window.PixelSize();
+    m_renderer.Draw(pixels, GameViewport(pixels));
+    m_window.Present();
+}
+
+void FrameLoop::ApplyKeepAwake() const {
+    if (Device::KeepsScreenAwake() && Engine::HasFocus())
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void FrameLoop::Pace() const {
+    // Vsync may be promised and not kept, so there is a limit even then, too high to get in its way.
+    const int rate = m_window.RefreshRate() * (m_window.HasVsync() ? 2 : 1);
+    std::this_thread::sleep_until(m_frameStart + std::chrono::duration<double>(1.0 / rate));
+}
+
+void FrameLoop::OpenBrowser(const std::string& a_url) {
+    if (SDL_OpenURL(a_url.c_str()) != 0) Log::Warning("Cannot open {}: {}", a_url, SDL_GetError());
+}
+
+} // namespace Platform

@@ -1,0 +1,65 @@
+#include "platform/host/Launch.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
+#include "platform/host/Device.h"
+#include "platform/host/InputTrace.h"
+#include "platform/scene/Scenes.h"
+
+#include <SDL.h>
+
+namespace Platform {
+
+namespace {
+
+/// The `content` folder beside the program, or beside the nearest folder above it that has one.
+std::optional<std::filesystem::path> FindContentFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> programFolder(SDL_GetBasePath(), SDL_free);
+    if (!programFolder) return std::nullopt;
+    for (std::filesystem::path folder = programFolder.get(); folder.has_relative_path();
+         folder = folder.parent_path()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(folder / "content", error)) return folder / "content";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<glm::ivec2> ParseWindowSize(std::string_view a_text) {
+    constexpr int Smallest = 64;
+    constexpr int Largest = 8192;
+    const std::vector<std::string_view> sides = Split(a_text, 'x');
+    if (sides.size() != 2) return std::nullopt;
+    const glm::ivec2 size{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)};
+    if (size != glm::clamp(size, Smallest, Largest)) return std::nullopt;
+    return size;
+}
+
+std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_seed, std::string& o_problem) {
+    const auto refuse = [&](std::string a_problem) {
+        o_problem = std::move(a_problem);
+        return nullptr;
+    };
+
+    EngineSettings settings{a_options.contentDirs, a_options.dataDir, a_seed};
+    if (settings.contentDirs.empty()) {
+        const std::optional<std::filesystem::path> found = FindContentFolder();
+        if (!found) return refuse("The content folder was not found. Name it with --content.");
+        settings.contentDirs.push_back(*found);
+    }
+
+    auto engine = std::make_unique<Engine>(std::move(settings));
+    if (const std::optional<std::string> problem = Preferences::Open()) return refuse(*problem);
+    if (!a_options.language.empty()) Device::SetLanguage(a_options.language);
+    if (a_options.traceInput) TraceInput();
+    if (a_options.scene.empty()) return engine;
+
+    if (!Assets::Files().Find("scenes", a_options.scene))
+        return refuse(fmt::format("The content has no scene \"{}\".", a_options.scene));
+    Scenes::Load(a_options.scene);
+    return engine;
+}
+
+} // namespace Platform

@@ -1,0 +1,34 @@
+#include "tools/drive/ContentCheck.h"
+
+#include "platform/assets/Assets.h"
+#include "platform/core/Containers.h"
+#include "platform/core/Log.h"
+
+namespace Qelvar::Drive {
+
+using namespace Platform;
+
+namespace {
+
+/// A rule logs an error for each problem that it finds.
+using Rule = void (*)();
+
+void EveryFileLoads() {
+    if (Assets::LoadEverything() == 0) Log::Error("The content is empty");
+}
+
+constexpr Rule Rules[] = {
+    EveryFileLoads,
+};
+
+} // namespace
+
+std::vector<std::string> CheckContent() {
+    Log::Capture log;
+    for (const Rule rule : Rules) rule();
+    const std::vector<std::string> errors = log.Take(Log::ELevel::Error);
+    const OrderedSet<std::string> problems(errors.begin(), errors.end());
+    return {problems.begin(), problems.end()};
+}
+
+} // namespace Qelvar::Drive

@@ -1,0 +1,26 @@
+#include "tools/drive/Report.h"
+
+#include "platform/scene/Scenes.h"
+
+namespace Qelvar::Drive {
+
+void Report::Fail(std::string a_reason) {
+    fmt::print(stderr, "{}\n", a_reason);
+    if (m_failure.empty()) m_failure = std::move(a_reason);
+}
+
+const std::string& Report::Close(Session& a_session) {
+    Add("frames", a_session.FrameCount());
+    Add("game_seconds", std::round(a_session.GameSeconds() * 1000) / 1000);
+    Add("scene", Scenes::ActiveName());
+    // An error on the way out counts too.
+    a_session.Quit();
+    m_errors = a_session.ErrorCount();
+    Add("errors", m_errors);
+    if (!m_failure.empty()) Add("failure", m_failure);
+    Add("ok", IsOk());
+    m_writer.EndObject();
+    return m_writer.Text();
+}
+
+} // namespace Qelvar::Drive

@@ -1,0 +1,117 @@
+#include "tools/drive/Scenario.h"
+
+#include "platform/core/Strings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace Qelvar::Drive {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct Line {
+    int number;
+    std::string_view text;
+    const ScenarioCommand* command = nullptr;
+    Words arguments;
+};
+
+Words WordsOf(std::string_view a_line) {
+    std::istringstream stream{std::string(a_line)};
+    Words words;
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+    return words;
+}
+
+std::optional<float> NumberOf(std::string_view a_word) {
+    return ParseFloat(a_word.substr(a_word.starts_with('+') ? 1 : 0));
+}
+
+bool IsPlaceholder(std::string_view a_part) {
+    return a_part.back() >= 'A' && a_part.back() <= 'Z';
+}
+
+bool Fits(std::string_view a_part, std::string_view a_word) {
+    constexpr std::string_view Numbers[] = {"+SECONDS", "X", "Y", "DX", "DY", "AMOUNT"};
+    if (a_part == "SECONDS") return NumberOf(a_word).value_or(-1) >= 0;
+    if (std::ranges::count(Numbers, a_part) > 0) return NumberOf(a_word).has_value();
+    return IsPlaceholder(a_part) || std::ranges::count(Split(a_part, '|'), a_word) > 0;
+}
+
+/// The arguments, when the words have that form.
+std::optional<Words> Match(std::string_view a_form, Words a_words) {
+    const std::vector<std::string_view> parts = Split(a_form, ' ');
+    if (parts.back() == "TEXT" && a_words.size() > parts.size()) {
+        const std::span text = std::span(a_words).subspan(parts.size() - 1);
+        text.front() = fmt::format("{}", fmt::join(text, " "));
+        a_words.resize(parts.size());
+    }
+    if (a_words.size() != parts.size()) return std::nullopt;
+
+    Words arguments;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!Fits(parts[i], a_words[i])) return std::nullopt;
+        if (IsPlaceholder(parts[i]) || parts[i] != a_words[i]) arguments.push_back(a_words[i]);
+    }
+    return arguments;
+}
+
+Failure FindCommand(const Words& a_words, Line& o_line) {
+    std::vector<std::string_view> nearForms;
+    for (const ScenarioCommand& command : ScenarioCommands()) {
+        if (std::optional<Words> arguments = Match(command.form, a_words)) {
+            o_line.command = &command;
+            o_line.arguments = std::move(*arguments);
+            return std::nullopt;
+        }
+        if (Split(command.form, ' ').front() == a_words.front()) nearForms.push_back(command.form);
+    }
+    return nearForms.empty() ? "unknown command" : fmt::format("expected {}", fmt::join(nearForms, " or "));
+}
+
+} // namespace
+
+float Step::Number(std::size_t a_index) const {
+    return NumberOf(Word(a_index)).value_or(0);
+}
+
+Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_view a_name) {
+    const auto failureAt = [&](const Line& a_line, std::string_view a_reason) {
+        return fmt::format("{}:{}: {}: {}", a_name, a_line.number, a_line.text, a_reason);
+    };
+
+    std::vector<Line> lines;
+    for (int number = 0; const std::string_view text : Split(a_script, '\n')) {
+        Line line{++number, Trim(text)};
+        const Words words = WordsOf(text);
+        if (words.empty()) continue;
+        if (const Failure failure = FindCommand(words, line)) return failureAt(line, *failure);
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty()) return fmt::format("{}: has no commands", a_name);
+
+    Hands hands(a_session);
+    for (const Line& line : lines) {
+        if (!a_session.IsRunning()) return failureAt(line, "the game is not running");
+        const int errorsBefore = a_session.ErrorCount();
+        if (const Failure failure = line.command->run({a_session, hands, line.arguments}))
+            return failureAt(line, *failure);
+        if (a_session.ErrorCount() > errorsBefore) return failureAt(line, "an error was logged");
+    }
+    return std::nullopt;
+}
+
+Failure PlayScenarioFile(Session& a_session, const std::filesystem::path& a_file) {
+    std::ifstream file(a_file, std::ios::binary);
+    if (!file) return fmt::format("{}: cannot be opened", a_file.string());
+    std::ostringstream script;
+    script << file.rdbuf();
+    return PlayScenario(a_session, script.view(), a_file.string());
+}
+
+} // namespace Qelvar::Drive
