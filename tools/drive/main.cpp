@@ -1,5 +1,7 @@
 #include "platform/host/CommandLine.h"
+#include "platform/text/BitmapExport.h"
 #include "tools/drive/ContentCheck.h"
+#include "tools/drive/Preview.h"
 #include "tools/drive/Report.h"
 #include "tools/drive/Scenario.h"
 
@@ -35,9 +37,26 @@ Action DeclareCheck(CLI::App&) {
     };
 }
 
+Action DeclarePreview(CLI::App& o_app) {
+    const auto options = std::make_shared<PreviewOptions>();
+    o_app.add_option("ADDRESS", options->addresses, "Models or templates")->required();
+    const CLI::Option* file = o_app.add_option("--out", "The PNG file to write")->required();
+    o_app.add_option("--clip", options->clips, "Plays these clips, each over the one before")->delimiter(',');
+    o_app.add_option("--animation", options->animation, "The graph for a model's clips")->capture_default_str();
+    o_app.add_option("--seconds", options->seconds, "Shows a template over this long")->check(CLI::Range(0, 600));
+    o_app.add_option("--at", options->places, "Shows all together, as the game's camera does over each place")
+        ->delimiter(',')
+        ->type_name("X,Y,...");
+    return [options, file](Session& a_session, Report& o_report) {
+        const std::optional<Bitmap> sheet = MakeContactSheet(a_session, *options);
+        if (!sheet || !SavePng(*sheet, file->as<std::string>())) o_report.Fail("No picture was written");
+    };
+}
+
 constexpr Command Commands[] = {
     {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
+    {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},
 };
 
 void AddSessionOptions(CLI::App& o_app, SessionOptions& o_options) {
