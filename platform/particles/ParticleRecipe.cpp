@@ -20,11 +20,17 @@ float Draw(RandomStream& a_dice, Vec2 a_range) {
     return a_dice.Range(a_range.x, a_range.y);
 }
 
-/// A random direction at right angles to `a_axis`.
-Vec3 AnyAcross(Vec3 a_axis, RandomStream& a_dice) {
+/// Siblings leave a golden angle apart, so that even a small burst spreads all round and does not clump.
+float BearingOf(const ParticleRecipe::Birth& a_birth) {
+    const double turns =
+        RandomStream(~a_birth.family).Value() + static_cast<double>(a_birth.number) * std::numbers::phi;
+    return 2 * Pi * static_cast<float>(turns - std::floor(turns));
+}
+
+/// The direction at right angles to `a_axis` that lies `a_bearing` radians round it.
+Vec3 Across(Vec3 a_axis, float a_bearing) {
     const Vec3 side = glm::normalize(glm::cross(a_axis, std::abs(a_axis.x) < 0.9F ? Vec3(1, 0, 0) : Vec3(0, 1, 0)));
-    const float turn = a_dice.Range(0.0F, 2 * Pi);
-    return side * std::cos(turn) + glm::cross(a_axis, side) * std::sin(turn);
+    return side * std::cos(a_bearing) + glm::cross(a_axis, side) * std::sin(a_bearing);
 }
 
 /// A direction that leans from `a_axis` towards `a_across`, drawn evenly from the cap of `a_degrees` round the axis.
@@ -33,9 +39,9 @@ Vec3 AnyLeaning(Vec3 a_axis, Vec3 a_across, float a_degrees, RandomStream& a_dic
     return a_axis * along + a_across * std::sqrt(std::max(0.0F, 1 - along * along));
 }
 
-Launch DrawLaunch(const ParticleRecipe& a_recipe, RandomStream& a_dice) {
+Launch DrawLaunch(const ParticleRecipe& a_recipe, float a_bearing, RandomStream& a_dice) {
     const Vec3 axis = a_recipe.direction == Vec3(0) ? -Down : glm::normalize(a_recipe.direction);
-    const Vec3 across = AnyAcross(axis, a_dice);
+    const Vec3 across = Across(axis, a_bearing);
     const float distance = a_recipe.radius * std::sqrt(a_dice.Value());
     switch (a_recipe.shape) {
     case EParticleShape::CONE: return {across * distance, AnyLeaning(axis, across, a_recipe.spread, a_dice)};
@@ -83,7 +89,7 @@ float Largest(Vec2 a_range) {
 
 void ParticleRecipe::Append(const Birth& a_birth, float a_age, EParticleLook a_look,
                             std::vector<Particle>& o_particles) const {
-    RandomStream dice(a_birth.seed);
+    RandomStream dice(a_birth.family + a_birth.number);
     const float life = Draw(dice, lifetime);
     if (a_age < 0 || a_age >= life) return;
     const float lived = a_age / life;
@@ -91,7 +97,7 @@ void ParticleRecipe::Append(const Birth& a_birth, float a_age, EParticleLook a_l
     Particle& particle = o_particles.emplace_back();
     particle.size = Draw(dice, size) * OverLife(sizeOverLife, lived, 1.0F) * a_birth.scale;
 
-    const Launch launch = DrawLaunch(*this, dice);
+    const Launch launch = DrawLaunch(*this, BearingOf(a_birth), dice);
     const Vec3 velocity = a_birth.rotation * launch.heading * Draw(dice, speed);
     const Flight flight(drag, a_age);
     const Vec3 travel = a_birth.rotation * launch.offset + velocity * flight.coasted + Down * gravity * flight.fallen;
@@ -106,7 +112,7 @@ void ParticleRecipe::Append(const Birth& a_birth, float a_age, EParticleLook a_l
     particle.color = a_birth.color * tint * OverLife(colorOverLife, lived, Color{1, 1, 1, 1});
 
     if (a_look == EParticleLook::CHUNK)
-        particle.rotation = glm::angleAxis(particle.angle, AnyAcross(launch.heading, dice));
+        particle.rotation = glm::angleAxis(particle.angle, Across(launch.heading, dice.Range(0.0F, 2 * Pi)));
     if (a_look == EParticleLook::SPARK)
         particle.stretch = (velocity * flight.speedLeft + Down * gravity * flight.coasted) * stretch * a_birth.scale;
 }

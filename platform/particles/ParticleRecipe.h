@@ -64,7 +64,9 @@ struct ParticleRecipe {
 
     /// Where and how a particle is born.
     struct Birth {
-        std::uint64_t seed = 0;
+        /// Shared by the particles of one burst or one steady stream, which `number` tells apart.
+        std::uint64_t family = 0;
+        std::uint64_t number = 0;
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
         float scale = 1;

@@ -19,12 +19,12 @@ std::uint64_t DeriveSeed(std::uint64_t a_family, std::uint64_t a_member) {
     return RandomStream(a_family + a_member).Next();
 }
 
-/// Calls `a_born(time, seed)` for each particle born from `a_from` to `a_to`, both included.
+/// Calls `a_born(time, family, number)` for each particle born from `a_from` to `a_to`, both included.
 void ForEachBirth(const ParticleEmission& a_emission, std::uint64_t a_seed, double a_from, double a_to, auto a_born) {
     if (a_emission.rate > 0) {
         auto number = static_cast<std::uint64_t>(std::ceil(a_from * a_emission.rate));
         for (; number <= a_to * a_emission.rate; ++number)
-            a_born(number / static_cast<double>(a_emission.rate), DeriveSeed(a_seed, number));
+            a_born(number / static_cast<double>(a_emission.rate), a_seed, number);
     }
 
     const double period = std::max<double>(a_emission.duration, ShortestLoop);
@@ -34,8 +34,7 @@ void ForEachBirth(const ParticleEmission& a_emission, std::uint64_t a_seed, doub
         auto play = static_cast<std::uint64_t>(std::max(0.0, std::ceil((a_from - burst.time) / period)));
         for (; play * period + burst.time <= a_to && (play == 0 || a_emission.loop); ++play) {
             const std::uint64_t playSeed = DeriveSeed(burstSeed, play);
-            for (int number = 0; number < burst.count; ++number)
-                a_born(play * period + burst.time, DeriveSeed(playSeed, number));
+            for (int number = 0; number < burst.count; ++number) a_born(play * period + burst.time, playSeed, number);
         }
     }
 }
@@ -134,11 +133,12 @@ void ParticleSystem::AppendParticles(std::vector<Particle>& o_particles) const {
     const EmitterTrail::Pose now = PoseNow();
     const float scale = Scale();
     const double oldest = std::max(0.0, m_age - m_particle.LongestLife());
-    ForEachBirth(m_emission, m_seed, oldest, std::min(m_age, m_emitsUntil), [&](double a_time, std::uint64_t a_seed) {
+    const auto append = [&](double a_time, std::uint64_t a_family, std::uint64_t a_number) {
         const EmitterTrail::Pose pose = m_trail.IsEmpty() ? now : m_trail.At(a_time);
-        m_particle.Append({a_seed, pose.position, pose.rotation, scale, m_startColor},
+        m_particle.Append({a_family, a_number, pose.position, pose.rotation, scale, m_startColor},
                           static_cast<float>(m_age - a_time), m_look, o_particles);
-    });
+    };
+    ForEachBirth(m_emission, m_seed, oldest, std::min(m_age, m_emitsUntil), append);
 }
 
 } // namespace Platform

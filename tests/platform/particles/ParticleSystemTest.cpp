@@ -77,6 +77,16 @@ TEST_F(ParticleSystemTest, EveryShapeScattersWithinItsBoundsAndAboveTheGround) {
     }
 }
 
+TEST_F(ParticleSystemTest, ASmallBurstSpreadsAllRound) {
+    for (int effect = 0; effect < 20; ++effect) {
+        Vec3 sum{0};
+        for (const Particle& particle : Drawn(Make(R"("m_emission": {"bursts": [{"count": 8}]},
+                                                      "m_particle": {"shape": "CIRCLE", "radius": 1})")))
+            sum += particle.position;
+        EXPECT_LT(glm::length(sum), 1);
+    }
+}
+
 TEST_F(ParticleSystemTest, WorldParticlesStayWhereTheyWereBornAndLocalOnesComeAlong) {
     const std::string smoke = R"("m_emission": {"rate": 2, "loop": true}, "m_particle": {"lifetime": 1})";
     ParticleSystem& world = Make(smoke);
