@@ -91,7 +91,7 @@ TEST_F(PointerTest, AListTakesADragFromItsButtonsGlidesAndStopsAtItsEnds) {
     Time::SetScale(0);
     const auto& list = Get<ScrollView>("List");
     const Listener clicks(Get<Button>("Entry").e_onClick);
-    for (const Vec2 pixel : {Middle, Middle - Vec2(0, 300)}) {
+    for (const Vec2& pixel : {Middle, Middle - Vec2(0, 300)}) {
         Down(pixel);
         Up(pixel);
     }
