@@ -105,7 +105,7 @@ TEST_F(LayoutTest, FittedTextGrowsAColumnAndIsSqueezedByARow) {
 }
 
 TEST_F(LayoutTest, ASliderShowsItsClampedShare) {
-    SpawnCanvas(R"("Bar": {"components": {"Slider": {"m_fill": "Fill"}}, "children": {"Fill": {"components": {"Image": {}}}}})");
+    SpawnCanvas(R"("Bar": {"components": {"Slider": {"m_fill": "Fill"}}, "children": {"Fill": {"components": {"Widget": {}}}}})");
     auto& slider = Get<Slider>("Bar");
     slider.SetRange(10, 20);
     for (const auto& [value, width] : {std::pair{15.0F, 540}, {99.0F, 1080}, {-1.0F, 0}, {NAN, 0}}) {
