@@ -4,6 +4,16 @@ namespace Platform {
 
 REGISTER_COMPONENT(Image)
 
+namespace {
+
+/// Mostly brighter rather than whiter, so that a dark colour does not turn grey.
+Color Lit(Color a_color, float a_sheen) {
+    const Vec3 bright = glm::min(Vec3(a_color.AsVec4()) * (1 + a_sheen), Vec3(1));
+    return Lerp({bright.r, bright.g, bright.b}, Color{}, a_sheen * a_sheen);
+}
+
+} // namespace
+
 void Image::SetFillAmount(float a_amount) {
     m_fillAmount = a_amount > 0 ? std::min(a_amount, 1.0F) : 0;
 }
@@ -18,7 +28,7 @@ void Image::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
     paint.tint = Color{}.WithAlpha(a_color.a);
     ShapePaint shape{paint};
     shape.bottom = a_color.WithAlpha(1);
-    shape.top = Lerp(shape.bottom, Color{}, m_sheen);
+    shape.top = Lit(shape.bottom, m_sheen);
     shape.outline = m_outline;
     shape.outlineColor = m_outlineColor;
     shape.lip = m_lip;

@@ -7,7 +7,8 @@ namespace Tests {
 using namespace Platform;
 
 Object& InterfaceTest::SpawnCanvas(std::string_view a_children, int a_order) {
-    Object& canvas = Spawn(fmt::format(R"({{"components": {{"Canvas": {{"m_order": {}}}}}, "children": {{{}}}}})", a_order, a_children));
+    Object& canvas = Spawn(
+        fmt::format(R"({{"components": {{"Canvas": {{"m_order": {}}}}}, "children": {{{}}}}})", a_order, a_children));
     Frames();
     return canvas;
 }

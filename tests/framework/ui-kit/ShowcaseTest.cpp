@@ -2,6 +2,7 @@
 #include "framework/ui-kit/UIPopUps.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
+#include "platform/host/Viewport.h"
 #include "platform/host/Window.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Scenes.h"
@@ -18,7 +19,7 @@ namespace {
 
 using namespace Corvel;
 
-/// Draws the showcase scene at one screen size. Set QELVAR_SHOTS to a folder to keep the pictures.
+/// Draws the showcase scene for one window size. Set QELVAR_SHOTS to a folder to keep the pictures.
 class ShowcaseTest : public InterfaceTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     void SetUp() override {
@@ -27,7 +28,7 @@ protected:
         ASSERT_TRUE(m_window) << problem;
         m_renderer.emplace();
 
-        Screen::Set(GetParam());
+        Screen::Set(GameViewport(GetParam()).Size());
         Assets::Files().Mount("tests/content");
         Scenes::Load("Showcase");
         Frames();
@@ -41,7 +42,7 @@ protected:
 
     void Draw(std::string_view a_name) {
         RunFor(0.7F);
-        m_renderer->DrawFrame(GetParam());
+        m_renderer->DrawFrame(Screen::Size());
         m_frame = m_renderer->ReadFrame();
         if (const char* folder = std::getenv("QELVAR_SHOTS"))
             SavePng(m_frame, fmt::format("{}/{}_{}x{}.png", folder, a_name, GetParam().x, GetParam().y));
@@ -68,6 +69,7 @@ MATCHER_P(LooksLike, a_color, "") {
 
 TEST_P(ShowcaseTest, WidgetsAreDrawnWhereTheyAreLaidOutAndInTheirOrder) {
     constexpr Vec2 ButtonFace{0.1F, 0.3F};
+    UILoaderBetween::Show();
     Draw("fade");
     EXPECT_THAT(At("Go", ButtonFace), LooksLike(0x1B2140));
 
@@ -91,7 +93,8 @@ TEST_P(ShowcaseTest, WidgetsAreDrawnWhereTheyAreLaidOutAndInTheirOrder) {
     EXPECT_THAT(At("Go", ButtonFace), LooksLike(0x2E3A6E));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShowcaseTest, testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(540, 720)));
+INSTANTIATE_TEST_SUITE_P(Screens, ShowcaseTest,
+                         testing::Values(glm::ivec2(540, 960), glm::ivec2(1080, 2340), glm::ivec2(1280, 720)));
 
 } // namespace
 } // namespace Tests

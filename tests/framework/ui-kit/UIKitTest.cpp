@@ -35,7 +35,8 @@ TEST_F(UIKitTest, TheSafeAreaFollowsTheScreenAlongTheAxesThatConform) {
 }
 
 TEST_F(UIKitTest, AButtonPressAnimatesWhilePausedButSlidingOffDoesNot) {
-    SpawnCanvas(R"("Ok": {"scale": 2, "components": {"Widget": {"m_size": 100}, "Button": {}, "UIButtonAnimation": {}}})");
+    SpawnCanvas(
+        R"("Ok": {"scale": 2, "components": {"Widget": {"m_size": 100}, "Button": {}, "UIButtonAnimation": {}}})");
     const auto scaleAfter = [&](float a_seconds) {
         RunFor(a_seconds);
         return Named("Ok").GetTransform().LocalScale().x;
@@ -94,7 +95,8 @@ TEST_F(UIKitTest, ASceneChangeNeverStallsOnTheOverlay) {
 }
 
 TEST_F(UIKitTest, AnElementSlidesInRealTimeAndShowingCancelsHiding) {
-    SpawnCanvas(R"("Sheet": {"components": {"Widget": {}, "UIShowHideElement": {"bMove": true, "HiddenPosition": [0, -500]}}})");
+    SpawnCanvas(
+        R"("Sheet": {"components": {"Widget": {}, "UIShowHideElement": {"bMove": true, "HiddenPosition": [0, -500]}}})");
     auto& element = Get<UIShowHideElement>("Sheet");
     const auto& widget = Get<Widget>("Sheet");
     Time::SetScale(0);
@@ -138,17 +140,21 @@ TEST_F(UIKitTest, AFourthToastReusesTheOldestInFrontWithANewTime) {
 
 TEST_F(UIKitTest, APanelDropsRequestsDuringItsAnimationsAndReportsItsClosing) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("PopupPanel": {"CloseButton": "Close", "InnerCGroup": ".", "ScalableRect": ".", "Background": "."})", "start delete gone"},
+        {R"("PopupPanel": {"CloseButton": "Close", "InnerCGroup": ".", "ScalableRect": ".", "Background": "."})",
+         "start delete gone"},
         {R"("PopupPanel": {"CloseButton": "Close", "DeleteOnClose": false})", "start keep inactive"},
         {R"("BigPanel": {"CloseButton": "Close", "CGroup": "."})", "start keep active"},
     };
     for (const auto& [component, expected] : cases) {
         Object& canvas = SpawnCanvas(fmt::format(R"("Window": {{"active": false,
             "components": {{"Widget": {{}}, "Image": {{}}, "CanvasGroup": {{}}, {}}},
-            "children": {{"Close": {{"components": {{"Button": {{}}}}}}}}}})", component));
+            "children": {{"Close": {{"components": {{"Button": {{}}}}}}}}}})",
+                                                 component));
         const Ref panel = &Get<Panel>("Window");
         std::string story;
-        panel->InitCloseCallbacksInUIManager([&](IPanel&) { story += "start "; }, [&](IPanel&, bool a_deletes) { story += a_deletes ? "delete " : "keep "; });
+        panel->InitCloseCallbacksInUIManager(
+            [&](IPanel&) { story += "start "; },
+            [&](IPanel&, bool a_deletes) { story += a_deletes ? "delete " : "keep "; });
         panel->Show();
         panel->Close();
         RunFor(0.6F);

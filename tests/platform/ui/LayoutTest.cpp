@@ -1,5 +1,7 @@
+#include "platform/camera/Camera.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasDrawing.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/VisibleWidgets.h"
@@ -27,15 +29,18 @@ TEST_F(LayoutTest, AnchorsSizesAndMarginsPlaceAWidget) {
         {R"({"m_region": [0.5, 0, 1, 0.25]})", {540, 0, 1080, 480}},
     };
     for (const auto& [fields, edges] : cases) {
-        Object& canvas = SpawnCanvas(fmt::format(R"("Group": {{"children": {{"Box": {{"components": {{"Widget": {}}}}}}}}})", fields));
+        Object& canvas = SpawnCanvas(
+            fmt::format(R"("Group": {{"children": {{"Box": {{"components": {{"Widget": {}}}}}}}}})", fields));
         EXPECT_THAT(RectOf("Box"), Spans(edges[0], edges[1], edges[2], edges[3])) << fields;
         canvas.DestroyImmediate();
     }
 }
 
 TEST_F(LayoutTest, TheDesignFitsEveryScreenAndCornersStayInTheirCorners) {
-    const Object& canvas = SpawnCanvas(R"("Box": {"components": {"Widget": {"m_anchor": "TOP_RIGHT", "m_size": 100}}})");
-    for (const auto& [screen, units] : {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}}, {{720, 960}, {1440, 1920}}, {{540, 1260}, {1080, 2520}}}) {
+    const Object& canvas =
+        SpawnCanvas(R"("Box": {"components": {"Widget": {"m_anchor": "TOP_RIGHT", "m_size": 100}}})");
+    for (const auto& [screen, units] :
+         {std::pair<Vec2, Vec2>{{540, 960}, {1080, 1920}}, {{720, 960}, {1440, 1920}}, {{540, 1260}, {1080, 2520}}}) {
         Screen::Set(screen);
         Frames();
         EXPECT_EQ(canvas.GetComponent<Canvas>()->Size(), units);
@@ -105,7 +110,8 @@ TEST_F(LayoutTest, FittedTextGrowsAColumnAndIsSqueezedByARow) {
 }
 
 TEST_F(LayoutTest, ASliderShowsItsClampedShare) {
-    SpawnCanvas(R"("Bar": {"components": {"Slider": {"m_fill": "Fill"}}, "children": {"Fill": {"components": {"Widget": {}}}}})");
+    SpawnCanvas(
+        R"("Bar": {"components": {"Slider": {"m_fill": "Fill"}}, "children": {"Fill": {"components": {"Widget": {}}}}})");
     auto& slider = Get<Slider>("Bar");
     slider.SetRange(10, 20);
     for (const auto& [value, width] : {std::pair{15.0F, 540}, {99.0F, 1080}, {-1.0F, 0}, {NAN, 0}}) {
@@ -119,6 +125,28 @@ TEST_F(LayoutTest, ASliderShowsItsClampedShare) {
     EXPECT_EQ(slider.Value(), 20);
 }
 
+TEST_F(LayoutTest, ABillboardIsCentredOnItsPlaceAndSkippedOutOfView) {
+    const auto& camera =
+        *Spawn(R"({"position": [0, -22, -33], "rotation": [-33.7, 0, 0], "components": {"Camera": {}}})")
+             .GetComponent<Camera>();
+    const Vec3 inView(2, 3, -1);
+    for (const Vec3& place : {inView, Vec3(60, 0, 0), Vec3(0, -44, -66)})
+        Spawn(
+            R"({"rotation": [0, 0, 70], "components": {"Canvas": {"m_space": "BILLBOARD"}, "Widget": {"m_size": 80}, "Image": {}}})",
+            {.position = place});
+    Frames();
+
+    DrawList list;
+    DrawWorldCanvases(camera, list);
+    ASSERT_EQ(list.Items().size(), 1U);
+    const auto pixel = [&](Vec2 a_local) {
+        const Vec4 clip = list.Items()[0].transform * Vec4(a_local, 0, 1);
+        return (Vec2(clip) / clip.w + 1.0F) * 0.5F * Screen::Size();
+    };
+    EXPECT_LT(glm::distance(pixel({0, 0}), Vec2(camera.WorldToScreen(inView))), 0.1F);
+    EXPECT_LT(glm::distance(pixel({40, 40}) - pixel({0, 0}), Vec2(38, 38)), 2);
+}
+
 TEST_F(LayoutTest, OnlyWhatAPlayerCanSeeIsReportedVisible) {
     SpawnCanvas(R"(
         "Faded": {"components": {"CanvasGroup": {"m_alpha": 0}}},
@@ -130,7 +158,8 @@ TEST_F(LayoutTest, OnlyWhatAPlayerCanSeeIsReportedVisible) {
         "Roomy": {"components": {"Label": {"m_text": "Unbreakable"}}})");
     std::vector<std::string> seen;
     for (const VisibleWidget& visible : VisibleWidgets())
-        seen.push_back(visible.widget->GetObject().Name() + (visible.textClipped ? " clipped" : "") + (visible.tappable ? " tappable" : ""));
+        seen.push_back(visible.widget->GetObject().Name() + (visible.textClipped ? " clipped" : "") +
+                       (visible.tappable ? " tappable" : ""));
     EXPECT_THAT(seen, ElementsAre(testing::_, "Mask tappable", "Tight clipped", "OverTheEdge clipped", "Roomy"));
 }
 

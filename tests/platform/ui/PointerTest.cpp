@@ -121,7 +121,8 @@ TEST_F(PointerTest, AListTakesADragFromItsButtonsGlidesAndStopsAtItsEnds) {
 }
 
 TEST_F(PointerTest, AListKeepsAPositionThatItWasGivenWhileHidden) {
-    Object& canvas = Spawn(fmt::format(R"({{"active": false, "components": {{"Canvas": {{}}}}, "children": {{{}}}}})", ListJson));
+    Object& canvas =
+        Spawn(fmt::format(R"({{"active": false, "components": {{"Canvas": {{}}}}, "children": {{{}}}}})", ListJson));
     auto& list = Get<ScrollView>("List");
     float reported = 0;
     const Listener changes(list.e_onValueChanged, [&](float a_position) { reported = a_position; });
@@ -137,7 +138,8 @@ class JoystickTest : public InterfaceTest {
 protected:
     void SetUp() override {
         SpawnCanvas(fmt::format(R"("Stick": {{"components": {{"Joystick": {{"m_radius": 100}}}}}}, {},
-            "Modal": {{"active": false, "components": {{"Widget": {{"m_blocksPointer": true}}}}}})", ButtonJson));
+            "Modal": {{"active": false, "components": {{"Widget": {{"m_blocksPointer": true}}}}}})",
+                                ButtonJson));
     }
 
     static Vec2 Direction() { return Get<Joystick>("Stick").Direction(); }
@@ -145,7 +147,10 @@ protected:
 
 TEST_F(JoystickTest, ItTiltsFromWhereTheFingerLandedAndTrailsIt) {
     Down({200, 200});
-    for (const auto& [finger, direction] : {std::pair<Vec2, Vec2>{{205, 200}, {0, 0}}, {{200, 250}, {0, 0.5F}}, {{700, 200}, {1, 0}}, {{550, 200}, {-0.5F, 0}}}) {
+    for (const auto& [finger, direction] : {std::pair<Vec2, Vec2>{{205, 200}, {0, 0}},
+                                            {{200, 250}, {0, 0.5F}},
+                                            {{700, 200}, {1, 0}},
+                                            {{550, 200}, {-0.5F, 0}}}) {
         MoveTo(finger);
         EXPECT_LT(glm::distance(Direction(), direction), 1e-4F) << finger.x;
     }
