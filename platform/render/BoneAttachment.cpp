@@ -7,16 +7,24 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Platform {
+namespace {
+
+ModelView* FindCarrier(const Object& a_object, NameId a_bone) {
+    for (const Object* above = a_object.Parent(); above; above = above->Parent())
+        for (ModelView* view : above->GetComponentsInChildren<ModelView>(ESearch::All))
+            if (view->GetModel() && view->GetModel()->GetSkeleton().Find(a_bone) &&
+                !view->GetObject().IsWithin(a_object))
+                return view;
+    return nullptr;
+}
+
+} // namespace
 
 REGISTER_COMPONENT(BoneAttachment)
 
 void BoneAttachment::OnCreate() {
-    const Object* parent = GetObject().Parent();
-    if (!m_view && parent) m_view = parent->GetComponentInChildren<ModelView>(ESearch::All);
-    if (!m_view || m_view->GetObject().IsWithin(GetObject())) {
-        m_view = nullptr;
-        return Log::Error("{}: no model to attach to", GetObject().Path());
-    }
+    if (!m_view) m_view = FindCarrier(GetObject(), m_bone);
+    if (!m_view) return Log::Error("{}: no model near it has the bone \"{}\"", GetObject().Path(), m_bone);
     if (!m_view->GetModel()) return;
 
     const Skeleton& skeleton = m_view->GetModel()->GetSkeleton();

@@ -18,7 +18,7 @@ private:
     void OnCreate() override;
 
     std::string m_bone;
-    /// By default the first one at or below the parent object.
+    /// By default the nearest whose model has the bone.
     Ref<ModelView> m_view;
 
     AUTHORED_FIELDS(BoneAttachment, Component, m_bone, m_view)

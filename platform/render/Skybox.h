@@ -17,10 +17,10 @@ struct Skybox {
     Color nadir{0.36F, 0.66F, 0.88F};
 
     /// From the ground towards the sun, in the world's axes.
-    Vec3 sunDirection{-0.5F, -0.38F, -0.78F};
-    Color sun{0.47F, 0.40F, 0.26F};
+    Vec3 sunDirection{-0.42F, -0.5F, -0.76F};
+    Color sun{0.35F, 0.31F, 0.17F};
     /// What reaches the sides that the sun does not.
-    Color ambient{0.58F, 0.63F, 0.76F};
+    Color ambient{0.69F, 0.71F, 0.83F};
     /// Of blob shadows; its alpha is their strength.
     Color shadow{0.07F, 0.10F, 0.27F, 0.34F};
 

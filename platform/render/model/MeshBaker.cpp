@@ -12,7 +12,7 @@ namespace {
 constexpr float ChunkWidth = 16;
 constexpr float GroundTolerance = 1e-3F;
 /// Every solid darkens a little towards its foot, which sets it off from what it stands on.
-constexpr float FootBrightness = 0.86F;
+constexpr float FootBrightness = 0.9F;
 
 Extent ExtentOf(const Shape& a_shape) {
     Extent extent;

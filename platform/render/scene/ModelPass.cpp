@@ -36,8 +36,11 @@ void main() {
 #endif
     vec3 facing = normalize(normal * a_toWorld + 1e-9);
     // The sun comes on quickly and then levels off, and undersides lose some of the sky.
-    vec3 light = u_ambient * (1.0 - 0.16 * max(facing.z, 0.0)) +
-                 u_sun * smoothstep(-0.15, 0.85, dot(facing, u_sunDirection));
+    float sunlit = smoothstep(-0.25, 0.8, dot(facing, u_sunDirection));
+    vec3 light = u_ambient * (1.0 - 0.14 * max(facing.z, 0.0)) + u_sun * sunlit;
+    // Shade deepens a colour instead of greying it: the weaker channels lose most.
+    vec3 hue = a_color.rgb / max(max(a_color.r, a_color.g), max(a_color.b, 0.01));
+    light *= mix(vec3(1.0), hue, 0.45 * (1.0 - sunlit));
 
     vec3 color = a_color.rgb * mix(light, vec3(1.0), max(a_color.a, a_style.y));
     color = mix(color, vec3(dot(color, vec3(0.299, 0.587, 0.114))), a_style.z) * a_tint.rgb;

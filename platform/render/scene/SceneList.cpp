@@ -2,6 +2,8 @@
 
 #include "platform/render/Model.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace Platform {
 namespace {
 
@@ -47,14 +49,15 @@ void SceneList::AddModel(const Model& a_model, const Mat4& a_toWorld, const Mate
                                  a_look.flash.AsVec4(),
                                  Vec4(bones.size(), a_look.unlit, a_look.grey, a_look.blend != EBlend::ADDITIVE)};
 
+    const std::shared_ptr<const Mesh>& mesh = a_model.GetMesh();
     Mat4 shadowToWorld = a_toWorld;
     if (a_pose) {
         const size_t root = bones.size();
         a_model.GetSkeleton().AppendMatrices(*a_pose, bones);
-        shadowToWorld *= ToMat4(bones[root]);
+        // The shadow stays under the middle of a figure that leans or topples.
+        shadowToWorld *= glm::translate(ToMat4(bones[root]), {0, mesh->extent.Center().y, 0});
     }
 
-    const std::shared_ptr<const Mesh>& mesh = a_model.GetMesh();
     const bool mirrored = glm::determinant(glm::mat3(a_toWorld)) < 0;
     const bool cullsChunks = !a_pose && mesh->chunks.size() > 1;
     for (const Mesh::Chunk& chunk : mesh->chunks) {
