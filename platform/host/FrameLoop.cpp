@@ -19,8 +19,9 @@ FrameLoop::FrameLoop(Engine& a_engine, Window& a_window) : m_engine(a_engine), m
 
 void FrameLoop::Run() {
     for (TakeEvents(); !m_quitting; TakeEvents()) {
-        Step();
         ApplyKeepAwake();
+        if (!std::exchange(m_windowChanged, false) && !Engine::HasFocus()) continue;
+        Step();
         if (!m_window.IsMinimised()) Draw();
         Pace();
     }
@@ -36,6 +37,7 @@ void FrameLoop::TakeEvents() {
     const EventTranslator translator(m_window.PixelSize(), m_window.PointSize());
     for (SDL_Event event; SDL_PollEvent(&event);) {
         m_quitting |= event.type == SDL_QUIT;
+        m_windowChanged |= event.type == SDL_WINDOWEVENT;
         translator.Translate(event);
     }
 }
@@ -45,6 +47,7 @@ void FrameLoop::Step() {
     const Vec2 size = GameViewport(m_window.PixelSize()).Size();
     const bool resized = size != Screen::Size();
     Screen::Set(size);
+    // Without the focus a frame takes no time, and only lays the interface out again.
     if (Engine::HasFocus())
         m_engine.Frame(std::chrono::duration<float>(m_frameStart - lastStart).count());
     else if (resized)

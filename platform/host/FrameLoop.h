@@ -32,6 +32,7 @@ private:
     Window& m_window;
     Renderer m_renderer;
     Stopwatch::time_point m_frameStart = Stopwatch::now();
+    bool m_windowChanged = false;
     bool m_quitting = false;
 };
 

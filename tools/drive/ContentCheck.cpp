@@ -24,9 +24,13 @@ constexpr Rule Rules[] = {
 } // namespace
 
 std::vector<std::string> CheckContent() {
-    Log::Capture log;
+    std::optional<Log::Capture> log(std::in_place);
     for (const Rule rule : Rules) rule();
-    const std::vector<std::string> errors = log.Take(Log::ELevel::Error);
+    const std::vector<std::string> errors = log->Take(Log::ELevel::Error);
+    const std::vector<std::string> warnings = log->Take(Log::ELevel::Warning);
+    log.reset();
+
+    for (const std::string& warning : warnings) Log::Warning(warning);
     const OrderedSet<std::string> problems(errors.begin(), errors.end());
     return {problems.begin(), problems.end()};
 }
