@@ -26,16 +26,13 @@ glm::ivec2 SizeThatFitsTheDesktop() {
     return glm::vec2(PreferredSize) * std::min({room.x, room.y, 1.0F});
 }
 
-/// Asked before SDL looks for itself, because the libraries that it probes print complaints of their own.
-bool IsDisplayNamed() {
-    if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
-    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
-}
-
-/// SDL falls back on drivers that show nothing, so that a missing display is no failure to it.
-bool FellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+/// Left to itself on Linux, SDL probes libraries that print complaints, and then settles for a driver that shows
+/// nothing.
+bool StartVideo(bool a_offscreen) {
+    if (a_offscreen) return SDL_VideoInit("offscreen") == 0;
+    if (SDL_getenv("SDL_VIDEODRIVER") || std::string_view(SDL_GetPlatform()) != "Linux")
+        return SDL_VideoInit(nullptr) == 0;
+    return SDL_VideoInit(SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11") == 0;
 }
 
 void AskForGles3() {
@@ -59,9 +56,8 @@ bool Window::Create(const Settings& a_settings, std::string& o_problem) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (a_settings.offscreen || IsDisplayNamed())
-        m_videoStarted = SDL_VideoInit(a_settings.offscreen ? "offscreen" : nullptr) == 0;
-    if (!m_videoStarted || (!a_settings.offscreen && FellBackOnInvisibleDriver())) {
+    m_videoStarted = StartVideo(a_settings.offscreen);
+    if (!m_videoStarted) {
         o_problem = "There is no display to open a window on.";
         return false;
     }
