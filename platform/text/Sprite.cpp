@@ -1,5 +1,6 @@
 #include "platform/text/Sprite.h"
 
+#include "platform/animation/AnimationGraph.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Containers.h"
 #include "platform/core/EngineState.h"
@@ -102,6 +103,8 @@ Sprite::Sprite(JsonNode a_picture) {
     // The subject is only loaded when it is drawn, which the content check never does.
     if (!Assets::Has<Model>(picture.model) && !Assets::Has<Template>(picture.object))
         a_picture.Fail(fmt::format("unknown address \"{}{}\"", picture.model, picture.object));
+    if (!picture.clip.empty() && !Assets::Require<AnimationGraph>(a_picture.At("animation"))->FindClip(picture.clip))
+        a_picture.At("clip").Fail("unknown clip");
     if (!IsSensibleSize(picture.size)) a_picture.Fail("the size is out of range");
     m_size = picture.size;
     ForEachField<ModelPicture>([&](std::string_view, auto a_member) { HashInto(m_fingerprint, picture.*a_member); });

@@ -46,8 +46,6 @@ std::vector<Sitter> SittersOf(const ModelPicture& a_picture) {
     const auto graph = Assets::Get<AnimationGraph>(a_picture.animation);
     if (const auto clip = graph ? graph->FindClip(a_picture.clip) : nullptr)
         for (Sitter& sitter : sitters) clip->Apply(0, sitter.model->GetSkeleton(), sitter.pose);
-    else
-        Log::Error("The animation \"{}\" has no clip \"{}\"", a_picture.animation, a_picture.clip);
     return sitters;
 }
 

@@ -24,7 +24,7 @@ private:
     void AddSprite(const WorldSprite& a_sprite);
     void AddParticles(const ParticleSystem& a_system);
     Blob BlobOf(const Particle& a_particle, EParticleLook a_look) const;
-    /// Makes the square from (-1, -1) to (1, 1) of a draw list cover a parallelogram in the world.
+    /// Puts a draw list's origin and its two axes in the world.
     void Place(DrawList& o_list, Vec3 a_center, Vec3 a_across, Vec3 a_along) const;
 
     SceneList m_list;

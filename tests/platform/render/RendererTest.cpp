@@ -146,6 +146,19 @@ TEST_F(Drawing, ShowsAModelsPortraitFromItsFront) {
     }
 }
 
+TEST_F(Drawing, ShowsASecondCamerasPictureUprightOnTheScreen) {
+    Show(R"({ "parts": [{ "box": [9, 1, 4], "at": [0, 0, 2], "color": "#FF0000", "glow": 1 }] })",
+         R"("position": [50, 0, 0])");
+    Spawn(R"({ "position": [50, 0, -20], "components": { "Camera": {
+        "m_picture": "far", "m_pictureSize": 32, "m_clearColor": "#0000FF" } } })");
+    Spawn(R"({ "extends": "ui/canvas", "children": { "View": { "components": {
+        "Widget": { "m_region": [0, 0, 0.5, 1] }, "CameraImage": { "m_picture": "far" } } } } })");
+    Look();
+    EXPECT_THAT(At(-2.5F, 1), HasColor("#FF0000"));
+    EXPECT_THAT(At(-2.5F, -1), HasColor("#0000FF"));
+    EXPECT_THAT(At(2.5F, 1), HasColor("#000000"));
+}
+
 TEST_F(Drawing, DrawsACrowdInAFewCallsAndSkipsWhatIsOffScreen) {
     Show(
         R"({ "parts": [{ "box": 1, "at": [-100, -100], "repeat": { "count": 50, "step": [4, 0], "rows": 50, "rowStep": [0, 4] } }] })");
