@@ -151,7 +151,7 @@ TEST_F(Drawing, ShowsASecondCamerasPictureUprightOnTheScreen) {
          R"("position": [50, 0, 0])");
     Spawn(R"({ "position": [50, 0, -20], "components": { "Camera": {
         "m_picture": "far", "m_pictureSize": 32, "m_clearColor": "#0000FF" } } })");
-    Spawn(R"({ "extends": "ui/canvas", "children": { "View": { "components": {
+    Spawn(R"({ "components": { "Canvas": {} }, "children": { "View": { "components": {
         "Widget": { "m_region": [0, 0, 0.5, 1] }, "CameraImage": { "m_picture": "far" } } } } })");
     Look();
     EXPECT_THAT(At(-2.5F, 1), HasColor("#FF0000"));
