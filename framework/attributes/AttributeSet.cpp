@@ -59,7 +59,9 @@ bool AttributeSet::Apply(AttributeModifier a_mf, bool (Attribute::*a_change)(con
         return false;
     }
 
+    const bool outer = std::exchange(m_changingMaximum, a_change == &Attribute::ApplyAttributeMaxValueMF);
     e_onPreAttributeChange.Raise(a_mf);
+    m_changingMaximum = outer;
     if (!(attribute.*a_change)(a_mf)) return false;
 
     Store(attribute);

@@ -31,6 +31,8 @@ public:
 
     bool ApplyAttributeModifier(AttributeModifier a_mf);
     bool ApplyAttributeMaxValueModifier(AttributeModifier a_mf);
+    /// For a pre-change listener: whether the modifier in hand is for the maximum.
+    bool IsChangingMaximum() const { return m_changingMaximum; }
 
 private:
     static constexpr unsigned LowIdCount = 32;
@@ -44,6 +46,7 @@ private:
     /// Indexed by id, so that a read is one load and a spawn allocates nothing. Ids past its end go to the list.
     std::array<Attribute, LowIdCount> m_attribs{};
     std::vector<Attribute> m_highAttribs;
+    bool m_changingMaximum = false;
 
     AUTHORED_FIELDS(AttributeSet, Component)
 };

@@ -1,0 +1,7 @@
+#include "game/combat/movement/Move.h"
+
+namespace Qelvar {
+
+REGISTER_COMPONENT(Move)
+
+} // namespace Qelvar

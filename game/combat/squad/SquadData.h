@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/combat/subjects/SubjectState.h"
+
+namespace Qelvar {
+
+class Subject;
+
+/// The squad as it is saved: the leader, then the allies.
+struct SquadData {
+    std::vector<SubjectState> subjects;
+
+    /// Replaces the list with the states of these units.
+    void UpdateData(const std::vector<Ref<Subject>>& a_subjects);
+
+    RECORD_FIELDS(SquadData, subjects)
+};
+
+using SquadDataPtr = std::shared_ptr<SquadData>;
+
+namespace SquadStatics {
+
+inline bool IsValid(const SquadData* a_data) { return a_data && !a_data->subjects.empty(); }
+
+} // namespace SquadStatics
+
+} // namespace Qelvar

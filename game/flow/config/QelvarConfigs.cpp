@@ -1,0 +1,38 @@
+#include "game/flow/config/QelvarConfigs.h"
+
+#include "framework/achievements/AchievementsConfig.h"
+#include "framework/core/Lists.h"
+#include "framework/effects/EffectsConfig.h"
+#include "framework/gacha/GachaConfigSO.h"
+#include "framework/quests/QuestsConfig.h"
+#include "game/combat/abilities/AbilitiesConfig.h"
+#include "game/combat/abilities/AbilitiesTreeConfig.h"
+#include "game/flow/config/LevelsConfig.h"
+#include "game/flow/config/StartConfig.h"
+#include "game/flow/config/SubjectsConfig.h"
+#include "game/flow/equipment/EquipmentConfig.h"
+#include "game/flow/equipment/EquipmentUpgradeConfig.h"
+#include "game/flow/equipment/ShopConfig.h"
+
+namespace Qelvar {
+
+REGISTER_COMPONENT(QelvarConfigs)
+
+QelvarConfigs* QelvarConfigs::I() {
+    return Configs::Exist() ? Configs::I().As<QelvarConfigs>() : nullptr;
+}
+
+Color QelvarConfigs::GetRarityColor(EquipmentData::ERarity a_rarity) {
+    return I() ? ExtensionMethods::GetSafe(I()->equipmentRarityColors, static_cast<int>(a_rarity)) : Color{};
+}
+
+void QelvarConfigs::Init() {
+    ForEachField<QelvarConfigs>([this](std::string_view, auto a_member) {
+        auto& field = this->*a_member;
+        if constexpr (requires { field.use_count(); }) {
+            if (!field) field = std::make_shared<std::remove_cvref_t<decltype(*field)>>();
+        }
+    });
+}
+
+} // namespace Qelvar

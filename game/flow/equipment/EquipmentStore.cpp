@@ -1,0 +1,94 @@
+#include "game/flow/equipment/EquipmentStore.h"
+
+#include "game/combat/subjects/Subject.h"
+#include "game/flow/config/QelvarConfigs.h"
+#include "game/flow/config/SubjectsConfig.h"
+#include "game/flow/equipment/EquipmentDataStatics.h"
+#include "game/flow/statics/AttributeReads.h"
+#include "game/flow/statics/ItemKinds.h"
+
+namespace Qelvar {
+
+REGISTER_COMPONENT(EquipmentStore)
+
+namespace {
+
+void Merge(std::vector<Attribute>& o_table, const Attribute& a_incoming) {
+    const auto entry = std::ranges::find(o_table, a_incoming.id, &Attribute::id);
+    if (entry == o_table.end()) {
+        o_table.push_back(a_incoming);
+    } else if (entry->id == EAttributes::RANGE) {
+        if (a_incoming.currentValue > entry->currentValue) *entry = a_incoming;
+    } else {
+        entry->currentValue += a_incoming.currentValue;
+        if (entry->id == EAttributes::HEALTH || entry->id == EAttributes::LIVES)
+            entry->maxValue = std::max(entry->maxValue, entry->currentValue);
+    }
+}
+
+} // namespace
+
+void EquipmentStore::BeginPlay(Subject& a_subj, ItemStorePtr a_savedStore) {
+    m_subject = &a_subj;
+    m_store = a_savedStore ? std::move(a_savedStore) : std::make_shared<ItemStore>();
+}
+
+ItemPtr EquipmentStore::Equip(ItemPtr a_item, ItemPtr& o_removedItem) {
+    o_removedItem = nullptr;
+    if (!a_item) {
+        Log::Error("Trying to equip null item!");
+        return nullptr;
+    }
+    if (const ItemPtr worn = GetEquippedItem(a_item->type); worn && m_store->ItemsAmount(a_item->type) != 0) {
+        o_removedItem = std::make_shared<Item>(*worn);
+        m_store->Remove(*o_removedItem, true);
+    }
+    m_store->Add(*a_item);
+    e_onEquipmentChange.Raise(*a_item);
+    return a_item;
+}
+
+ItemPtr EquipmentStore::Unequip(const Item& a_item) {
+    auto removed = std::make_shared<Item>(a_item);
+    if (m_store->Has(*removed) && m_store->Remove(*removed, true)) return removed;
+    Log::Error("Unable to remove item! {0} Item is not in the store.", a_item.ToString());
+    return nullptr;
+}
+
+void EquipmentStore::OnItemUpgrade(std::string_view a_type, std::string_view a_id, int a_newLevel) {
+    const ItemPtr held = m_store->Get(a_type, a_id, false);
+    if (!held) return;
+    held->max = a_newLevel;
+    e_onEquipmentChange.Raise(*held);
+}
+
+std::vector<Item> EquipmentStore::GetEquippedItems(std::string_view a_type) const {
+    return a_type.empty() ? std::vector<Item>() : m_store->Items(a_type);
+}
+
+ItemPtr EquipmentStore::GetEquippedItem(std::string_view a_type) const {
+    const ItemStore::ItemsById* items = m_store->Get(a_type);
+    return items && !items->empty() ? items->front().second : nullptr;
+}
+
+std::string_view EquipmentStore::GetEquippedGun(EquipmentData::EType a_gunType) const {
+    const ItemPtr gun = GetEquippedItem(a_gunType);
+    return gun ? std::string_view(gun->id) : std::string_view();
+}
+
+std::vector<Attribute> EquipmentStore::GetCombinedAttributes() const {
+    std::vector<Attribute> table;
+    const QelvarConfigs* configs = QelvarConfigs::I();
+    if (const SubjectDataPtr record = configs && m_subject ? configs->subjects->Get(m_subject->ID(), false) : nullptr)
+        for (const Attribute& attribute : record->attributes) Merge(table, attribute);
+
+    const std::vector<Item> items = m_store->Items();
+    for (const Item& item : items)
+        if (Attribute bonus; QelvarStatics::BonusAsAttribute(item, bonus)) Merge(table, bonus);
+    for (const Item& item : items)
+        if (const EquipmentDataPtr data = QelvarStatics::IsEquipment(item) ? EquipmentDataStatics::AsData(item) : nullptr)
+            for (const Attribute& attribute : data->currentAttributes) Merge(table, attribute);
+    return table;
+}
+
+} // namespace Qelvar
