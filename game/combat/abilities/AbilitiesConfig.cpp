@@ -7,7 +7,8 @@ namespace Qelvar {
 void AbilitiesConfig::OnEnable() {
     std::erase(data, nullptr);
     for (const AbilityDataPtr& record : data)
-        if (!m_table.emplace(record->id, record).second) Log::Error("Duplicated ability id: {}! Skipped...", record->id);
+        if (!m_table.emplace(record->id, record).second)
+            Log::Error("Duplicated ability id: {}! Skipped...", record->id);
 }
 
 AbilityDataPtr AbilitiesConfig::Get(std::string_view a_id, bool a_copy) const {
@@ -19,7 +20,8 @@ AbilityDataPtr AbilitiesConfig::Get(std::string_view a_id, bool a_copy) const {
 
 AbilityDataPtr AbilitiesConfig::GetRandom(const std::vector<std::string>& a_except) const {
     std::vector<AbilityDataPtr> candidates = data;
-    std::erase_if(candidates, [&](const AbilityDataPtr& a_record) { return std::ranges::count(a_except, a_record->id) > 0; });
+    std::erase_if(candidates,
+                  [&](const AbilityDataPtr& a_record) { return std::ranges::count(a_except, a_record->id) > 0; });
     return ExtensionMethods::Random(candidates);
 }
 

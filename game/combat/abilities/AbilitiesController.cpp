@@ -24,7 +24,8 @@ EffectsController* AbilitiesController::Effects() const {
 }
 
 void AbilitiesController::ApplyAbility(std::string_view a_abilityId) {
-    const std::shared_ptr<AbstractAbility> ability = m_subj ? AbilitiesStatics::Implementation(a_abilityId, *this) : nullptr;
+    const std::shared_ptr<AbstractAbility> ability =
+        m_subj ? AbilitiesStatics::Implementation(a_abilityId, *this) : nullptr;
     if (!ability) return;
     m_abilities[std::string(a_abilityId)].push_back(ability);
     if (ability->Data().cooldown > 0) m_tickingAbilities.push_back(ability);
@@ -72,8 +73,10 @@ void AbilitiesController::OnSomeEventEvent(Subject& /*a_subj*/, ESomeEvents a_ev
     ForEachAbility([&](AbstractAbility& a_ability) { a_ability.OnSomeEvent(a_eventId); });
 }
 
-void AbilitiesController::OnAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib, const AttributeModifier& a_mf) {
-    ForEachAbility([&](AbstractAbility& a_ability) { a_ability.OnSubjectAttributeChangeEvent(a_subj, a_attrib, a_mf); });
+void AbilitiesController::OnAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib,
+                                                 const AttributeModifier& a_mf) {
+    ForEachAbility(
+        [&](AbstractAbility& a_ability) { a_ability.OnSubjectAttributeChangeEvent(a_subj, a_attrib, a_mf); });
 }
 
 } // namespace Qelvar

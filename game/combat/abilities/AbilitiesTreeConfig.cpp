@@ -4,7 +4,8 @@ namespace Qelvar {
 
 void AbilitiesTreeConfig::OnEnable() {
     for (const AbilityTree& tree : data)
-        if (!m_dataTable.emplace(tree.id, tree).second) Log::Error("Duplicated ability tree with id {}! Skipping...", tree.id);
+        if (!m_dataTable.emplace(tree.id, tree).second)
+            Log::Error("Duplicated ability tree with id {}! Skipping...", tree.id);
 }
 
 const AbilityTree* AbilitiesTreeConfig::Find(std::string_view a_id) const {
@@ -31,7 +32,8 @@ const AbilityTree* AbilitiesTreeConfig::FindTreeByAbility(std::string_view a_abi
     return nullptr;
 }
 
-const AbilityTreeEntry* AbilitiesTreeConfig::FindEntryByIdInTree(std::string_view a_abilityId, std::string_view a_treeId) const {
+const AbilityTreeEntry* AbilitiesTreeConfig::FindEntryByIdInTree(std::string_view a_abilityId,
+                                                                 std::string_view a_treeId) const {
     const AbilityTree* tree = a_treeId.empty() ? FindTreeByAbility(a_abilityId) : Find(a_treeId);
     return tree ? tree->GetEntry(a_abilityId) : nullptr;
 }

@@ -32,13 +32,16 @@ AbilityTree::Entries AbilityTree::EntriesOf(const AbilityIds& a_ids) const {
 }
 
 bool AbilityTree::HasAllPreviousAbilities(std::string_view a_abilityId, const AbilityIds& a_alreadyHasAbilities) const {
-    return std::ranges::all_of(PrevTo(a_abilityId), [&](const AbilityTreeEntry* a_previous) { return Owns(a_alreadyHasAbilities, *a_previous); });
+    return std::ranges::all_of(PrevTo(a_abilityId), [&](const AbilityTreeEntry* a_previous) {
+        return Owns(a_alreadyHasAbilities, *a_previous);
+    });
 }
 
 AbilityTree::Entries AbilityTree::GetNextEntriesForSelection(const AbilityIds& a_alreadyHasAbilities) const {
     Entries selectable;
     for (const AbilityTreeEntry& entry : entries)
-        if (!Owns(a_alreadyHasAbilities, entry) && HasAllPreviousAbilities(entry.abilityId, a_alreadyHasAbilities)) selectable.push_back(&entry);
+        if (!Owns(a_alreadyHasAbilities, entry) && HasAllPreviousAbilities(entry.abilityId, a_alreadyHasAbilities))
+            selectable.push_back(&entry);
     return selectable;
 }
 

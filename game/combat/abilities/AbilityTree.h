@@ -51,7 +51,9 @@ private:
 
 namespace AbilityTreeStatics {
 
-inline bool HasAbility(const AbilityTree* a_tree, std::string_view a_abilityId) { return a_tree && a_tree->GetEntry(a_abilityId); }
+inline bool HasAbility(const AbilityTree* a_tree, std::string_view a_abilityId) {
+    return a_tree && a_tree->GetEntry(a_abilityId);
+}
 
 /// Both look in the configured tree that the entry names.
 AbilityTree::Entries Next(const AbilityTreeEntry& a_entry);

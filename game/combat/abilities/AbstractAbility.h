@@ -12,7 +12,8 @@ class AbstractAbility {
 public:
     float RemainedCooldown = 0;
 
-    AbstractAbility(AbilitiesController& a_controller, AbilityDataPtr a_data) : m_controller(a_controller), m_data(std::move(a_data)) {}
+    AbstractAbility(AbilitiesController& a_controller, AbilityDataPtr a_data)
+        : m_controller(a_controller), m_data(std::move(a_data)) {}
     virtual ~AbstractAbility() = default;
 
     const AbilityData& Data() const { return *m_data; }
@@ -22,7 +23,8 @@ public:
     virtual void Tick(float a_deltaTime) {
         if (RemainedCooldown > 0) RemainedCooldown -= a_deltaTime;
     }
-    virtual void OnSubjectAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& /*a_attrib*/, const AttributeModifier& /*a_mf*/) {}
+    virtual void OnSubjectAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& /*a_attrib*/,
+                                               const AttributeModifier& /*a_mf*/) {}
     virtual void OnSomeEvent(ESomeEvents /*a_event*/) {}
     virtual void OnEnemyDead(Subject& /*a_subj*/, Subject::EDestroyReason /*a_reason*/) {}
     virtual void OnRemove(Subject& /*a_subj*/) {}

@@ -30,7 +30,8 @@ void Gun::BeginPlay(Subject& a_subject) {
     m_perception = GetObject().GetComponentInChildren<Perception>(ESearch::All);
     m_team = GetComponent<TeamTag>();
     SetCurrentGun(a_subject.GetCurrentGun(EWeapon::NONE));
-    if (const EquipmentDataPtr ranged = a_subject.GetCurrentGun(EWeapon::GUN_RANGE)) CurrentShotData = ShotData::Default(ranged->payload);
+    if (const EquipmentDataPtr ranged = a_subject.GetCurrentGun(EWeapon::GUN_RANGE))
+        CurrentShotData = ShotData::Default(ranged->payload);
     ToggleSubs(true);
 }
 
@@ -92,7 +93,8 @@ float Gun::GetRange(EWeapon a_gunEquipmentType) const {
 float Gun::GetDamage(EPayloadFlags& o_payloadFlags) const {
     o_payloadFlags = EPayloadFlags::NONE;
     if (!m_gun) return Value(EAttributes::DAMAGE);
-    const float damage = Value(HoldsMelee() ? EAttributes::DAMAGE_MELEE : EAttributes::DAMAGE_RANGE) + Value(EAttributes::DAMAGE);
+    const float damage =
+        Value(HoldsMelee() ? EAttributes::DAMAGE_MELEE : EAttributes::DAMAGE_RANGE) + Value(EAttributes::DAMAGE);
     if (!RollPercent(Value(EAttributes::CRIT_CHANCE))) return damage;
     o_payloadFlags = EPayloadFlags::CRIT;
     const float factor = Value(EAttributes::CRIT_DAMAGE_MF) / 100;
@@ -122,7 +124,8 @@ std::vector<Health*> Gun::GetEnemiesInRange(float a_range) const {
     if (!m_perception) return enemies;
     const Vec3 position = GetTransform().Position();
     for (const Subject* enemy : m_perception->GetEnemySubjects(m_team.Get()))
-        if (SqrLength(enemy->GetTransform().Position() - position) <= a_range * a_range && enemy->Alive()) enemies.push_back(enemy->GetHealth());
+        if (SqrLength(enemy->GetTransform().Position() - position) <= a_range * a_range && enemy->Alive())
+            enemies.push_back(enemy->GetHealth());
     return enemies;
 }
 
@@ -183,7 +186,8 @@ void Gun::AttackRequest() {
     if (!m_currentAim) return Log::Error("Trying to attack something that doesn't have the Health component!");
     m_attacking = true;
     using namespace Constants::Animations;
-    if (!m_subject->TriggerAnimation(HoldsRanged() ? Parameter_Attack_Ranged : Parameter_Attack_Melee)) m_subject->SomeEventHappen(ESomeEvents::SHOT);
+    if (!m_subject->TriggerAnimation(HoldsRanged() ? Parameter_Attack_Ranged : Parameter_Attack_Melee))
+        m_subject->SomeEventHappen(ESomeEvents::SHOT);
 }
 
 void Gun::Shot() {
@@ -215,15 +219,18 @@ void Gun::Swing() {
 }
 
 void Gun::FireVolley() {
-    if (!CurrentShotData || !ShotDataStatics::IsValid(CurrentShotData)) return Log::Error("Unable to spawn invalid shot data!");
+    if (!CurrentShotData || !ShotDataStatics::IsValid(CurrentShotData))
+        return Log::Error("Unable to spawn invalid shot data!");
     const Vec3 aim = m_currentAim->GetTransform().Position();
-    for (const Vec2& shot : CurrentShotData->shotDelayAndAngle) StartTask(LaunchProjectile(CurrentShotData->projectileId, aim, shot.x, shot.y));
+    for (const Vec2& shot : CurrentShotData->shotDelayAndAngle)
+        StartTask(LaunchProjectile(CurrentShotData->projectileId, aim, shot.x, shot.y));
 }
 
 Task<> Gun::LaunchProjectile(std::string a_projectileId, Vec3 a_aim, float a_delay, float a_angle) {
     if (a_delay > 0) co_await Seconds(a_delay);
     const Ref<Transform> muzzle = GetMuzzle();
-    const Object* object = co_await QelvarStatics::SpawnProjectileAsync(ProjectileBase::Address(a_projectileId), muzzle ? muzzle->Position() : GetTransform().Position(), &GetObject());
+    const Object* object = co_await QelvarStatics::SpawnProjectileAsync(
+        ProjectileBase::Address(a_projectileId), muzzle ? muzzle->Position() : GetTransform().Position(), &GetObject());
     if (!object) co_return;
     if (muzzle) object->GetTransform().SetPosition(muzzle->Position());
     auto* projectile = object->GetComponent<ProjectileBase>();
@@ -251,11 +258,14 @@ void Gun::ToggleReloading(bool a_on) {
 
 void Gun::OnReloadTimerStateChange(Timer::ETimerState a_state) {
     if (a_state != Timer::ETimerState::FINISHED) return;
-    AmmoDelta(RoundToInt(QelvarStatics::GetAttribute(m_attribSet.Get(), EAttributes::AMMO).maxValue - static_cast<float>(Ammo())));
+    AmmoDelta(RoundToInt(QelvarStatics::GetAttribute(m_attribSet.Get(), EAttributes::AMMO).maxValue -
+                         static_cast<float>(Ammo())));
 }
 
 void Gun::AmmoDelta(int a_delta) {
-    if (m_attribSet) m_attribSet->ApplyAttributeModifier({EAttributes::AMMO, EModifierType::ADD, static_cast<float>(a_delta), EPayloadFlags::OVERFLOW});
+    if (m_attribSet)
+        m_attribSet->ApplyAttributeModifier(
+            {EAttributes::AMMO, EModifierType::ADD, static_cast<float>(a_delta), EPayloadFlags::OVERFLOW});
 }
 
 } // namespace Qelvar

@@ -48,7 +48,9 @@ public:
     bool SpawnProjectileValidation() const { return HasAim(); }
     Timer* ReloadTimer() const { return m_reloadTimer.Get(); }
     Transform* GetMuzzle() const { return m_subject ? m_subject->Muzzle() : nullptr; }
-    float GetShotCooldown() const { return Value(HoldsMelee() ? EAttributes::MELEE_COOLDOWN : EAttributes::RANGE_COOLDOWN); }
+    float GetShotCooldown() const {
+        return Value(HoldsMelee() ? EAttributes::MELEE_COOLDOWN : EAttributes::RANGE_COOLDOWN);
+    }
 
     virtual float GetMaxRange() const;
     virtual float GetRange(EquipmentData::EType a_gunEquipmentType) const;

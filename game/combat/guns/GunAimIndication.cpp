@@ -15,7 +15,8 @@ class GunAimIndication final : public Component {
     void OnNewAim(Health* a_aim) {
         m_currentAim = a_aim ? &a_aim->GetTransform() : nullptr;
         const auto* subject = a_aim ? a_aim->GetComponent<Subject>() : nullptr;
-        if (subject && subject->Visual()) GetTransform().SetLocalScale(subject->Visual()->GetTransform().WorldScale() * m_scaleCoef);
+        if (subject && subject->Visual())
+            GetTransform().SetLocalScale(subject->Visual()->GetTransform().WorldScale() * m_scaleCoef);
         Follow();
         GetObject().SetActive(a_aim != nullptr);
     }

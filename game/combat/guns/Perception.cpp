@@ -30,7 +30,8 @@ std::vector<Subject*> Perception::GetEnemySubjects(const TeamTag* a_tag) const {
     enemies.reserve(m_objects.size());
     const int layer = EnemyLayer();
     for (const Entry& entry : m_objects)
-        if (entry.layer == layer && entry.subject && TeamTagStatics::IsEnemyTeam(a_tag, entry.tag.Get())) enemies.push_back(entry.subject.Get());
+        if (entry.layer == layer && entry.subject && TeamTagStatics::IsEnemyTeam(a_tag, entry.tag.Get()))
+            enemies.push_back(entry.subject.Get());
     return enemies;
 }
 
@@ -53,7 +54,8 @@ void Perception::OnTriggerExit(Collider& a_other) {
     if (m_collider && !m_collider->IsEnabled()) return;
     if (!m_seenLayers[object.Layer()]) return Log::Error("ERROR! Object is not triggered! {}", object.Name());
     const auto entry = std::ranges::find(m_objects, Ref(&object), &Entry::object);
-    if (entry == m_objects.end()) return Log::Error("Unable to remove object -> there is no object in set. {}", object.Name());
+    if (entry == m_objects.end())
+        return Log::Error("Unable to remove object -> there is no object in set. {}", object.Name());
     m_objects.erase(entry);
     e_onObjectExit.Raise(object);
 }

@@ -105,7 +105,8 @@ void PlayerController::OnGameModeItemChangeEvent(const Item& a_current, int /*a_
     if (experience >= m_levelProgress.w) {
         m_levelProgress = QelvarConfigs::I()->start->GetXPData(Level() + 1, m_xpProgressIndex);
         m_levelProgress.z = experience;
-        if (e_onNewLevel.HasListeners()) e_onNewLevel.Raise(m_levelProgress, GetAbilitiesToSelectFrom(), GetOwnedAbilities());
+        if (e_onNewLevel.HasListeners())
+            e_onNewLevel.Raise(m_levelProgress, GetAbilitiesToSelectFrom(), GetOwnedAbilities());
         QelvarStatics::PlayVFXByAddress(Constants::VFX::LVL_UP, Unit()->GetTransform(), &GetObject());
     }
     for (Subject* member : Live(m_squad->AllSubjects())) member->SomeEventHappen(ESomeEvents::XP_ADD);
@@ -155,7 +156,9 @@ PlayerController::Trees PlayerController::GetAvailableAbilityTrees() {
 
 PlayerController::Trees PlayerController::GetSelectedTrees(const AbilityIds& a_ownedAbilities, Trees a_allTrees) {
     std::erase_if(a_allTrees, [&](const AbilityTree* a_tree) {
-        return std::ranges::none_of(a_ownedAbilities, [a_tree](const std::string& a_id) { return AbilityTreeStatics::HasAbility(a_tree, a_id); });
+        return std::ranges::none_of(a_ownedAbilities, [a_tree](const std::string& a_id) {
+            return AbilityTreeStatics::HasAbility(a_tree, a_id);
+        });
     });
     return a_allTrees;
 }

@@ -36,7 +36,8 @@ Task<> PlayerQuestHintsController::RefreshRoutine() {
 void PlayerQuestHintsController::RefreshQuestHint() {
     if (!m_enableHints || !m_quests || !m_hintArrow || !m_subject) return;
     const QuestPtr quest = m_quests->GetMostRelevantQuest(false);
-    if (!quest || quest->Completed() || std::ranges::count(m_hintOnlyForQuests, quest->Id()) == 0) return m_hintArrow->EndPlay();
+    if (!quest || quest->Completed() || std::ranges::count(m_hintOnlyForQuests, quest->Id()) == 0)
+        return m_hintArrow->EndPlay();
     Transform& leader = m_subject->GetTransform();
     m_hintArrow->BeginPlay(&leader, QuestStatics::GetPointOfInterest(quest, leader.Position()));
 }

@@ -41,7 +41,8 @@ void SubjectsController::SpawnSubject(std::string_view a_subjId, Vec3 a_pos, Spa
 Task<> SubjectsController::SpawnTask(SubjectState a_state, SpawnCallback a_callback) {
     Object* object = nullptr;
     if (const SubjectDataPtr record = QelvarConfigs::I()->subjects->Get(a_state.id, false))
-        object = co_await InstantiateAsync(record->TemplateAddress(), {m_subjectsParent, Vec3(a_state.xPos, a_state.yPos, 0), NoRotation});
+        object = co_await InstantiateAsync(record->TemplateAddress(),
+                                           {m_subjectsParent, Vec3(a_state.xPos, a_state.yPos, 0), NoRotation});
     Subject* subject = NewSubjectBeginPlayRoutine(object, a_state);
     if (a_callback) a_callback(subject);
 
@@ -78,7 +79,8 @@ void SubjectsController::OnSubjectDestroyRequest(Subject& a_subj, Subject::EDest
 }
 
 Task<> SubjectsController::SpawnRemains(std::string a_address, Vec3 a_position) {
-    const Object* remains = co_await InstantiateAsync(std::move(a_address), {.position = a_position, .rotation = NoRotation});
+    const Object* remains =
+        co_await InstantiateAsync(std::move(a_address), {.position = a_position, .rotation = NoRotation});
     // Hostile to every team.
     TeamTagStatics::SetTeamTag(remains, -1, -1);
 }
@@ -102,7 +104,8 @@ Subject* SubjectsController::GetSubjectById(std::string_view a_id) const {
 
 int SubjectsController::GetSubjectsAmount(std::string_view a_id) const {
     if (a_id.empty()) return static_cast<int>(m_subjects.size() + m_spawningInProgress.size());
-    return static_cast<int>(std::ranges::count(Live(m_subjects), a_id, &Subject::ID) + std::ranges::count(m_spawningInProgress, a_id, &SubjectState::id));
+    return static_cast<int>(std::ranges::count(Live(m_subjects), a_id, &Subject::ID) +
+                            std::ranges::count(m_spawningInProgress, a_id, &SubjectState::id));
 }
 
 } // namespace Qelvar

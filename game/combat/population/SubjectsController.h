@@ -32,7 +32,9 @@ public:
     /// In the order in which they came.
     const std::vector<Ref<Subject>>& Subjects() const { return m_subjects; }
     std::vector<Subject*> GetSubjectsByType(Subject::EType a_type) const;
-    Subject* GetNearestSubject(Vec3 a_position) const { return SubjectExtensionMethods::Nearest(Live(m_subjects), a_position); }
+    Subject* GetNearestSubject(Vec3 a_position) const {
+        return SubjectExtensionMethods::Nearest(Live(m_subjects), a_position);
+    }
     Subject* GetSubjectById(std::string_view a_id) const;
     /// Those on their way count too. An empty id counts all.
     int GetSubjectsAmount(std::string_view a_id) const;

@@ -18,7 +18,8 @@ REGISTER_COMPONENT(SubjectsController_EnemiesAroundTheSquad)
 using Spawner = SubjectsController_EnemiesAroundTheSquad;
 
 std::string Spawner::BoxId(int a_levelIndex, EDifficulty a_difficulty) {
-    return fmt::format("{0}{1}_{2}", Constants::Levels::ACTION_LEVEL_ENEMY_BOX_PREFIX, a_levelIndex, EnumName(a_difficulty));
+    return fmt::format("{0}{1}_{2}", Constants::Levels::ACTION_LEVEL_ENEMY_BOX_PREFIX, a_levelIndex,
+                       EnumName(a_difficulty));
 }
 
 void Spawner::BeginPlay(Room& a_room) {
@@ -46,7 +47,8 @@ void Spawner::ToggleSubsToGameMode(bool a_on) {
 }
 
 void Spawner::ToggleSubsToSquad(bool a_on) {
-    if (Squad* squad = m_playerController ? m_playerController->Squad() : nullptr) squad->e_onSquadMightChange.Toggle(a_on, this, &Spawner::Recount);
+    if (Squad* squad = m_playerController ? m_playerController->Squad() : nullptr)
+        squad->e_onSquadMightChange.Toggle(a_on, this, &Spawner::Recount);
 }
 
 void Spawner::OnGameStart(const ActionLevelData& /*a_data*/, float a_coefficient) {
@@ -110,7 +112,8 @@ float Spawner::AverageVitality() const {
 
 int Spawner::LevelIndex() {
     // The level that is being played, also when the selected index had to be wrapped to find one.
-    if (const ActionGameMode* mode = ActionGameMode::Current(); mode && mode->LevelData()) return mode->LevelData()->index;
+    if (const ActionGameMode* mode = ActionGameMode::Current(); mode && mode->LevelData())
+        return mode->LevelData()->index;
     if (GameInstance::Exist()) return GameInstance::SelectedLevelIndex();
     Log::Error("Something went wrong here! Please fix it!");
     return 0;
@@ -147,7 +150,8 @@ void Spawner::OnSubjectDestroyRequest(Subject& a_subj, Subject::EDestroyReason a
 }
 
 void Spawner::DropExperience(Vec3 a_position) const {
-    MyRoom()->PController().SpawnPickupItem(PickupItem::EType::XP, m_spawnOnEnemyDestroy, a_position - Vec3(0, 0, 0.25F));
+    MyRoom()->PController().SpawnPickupItem(PickupItem::EType::XP, m_spawnOnEnemyDestroy,
+                                            a_position - Vec3(0, 0, 0.25F));
 }
 
 } // namespace Qelvar

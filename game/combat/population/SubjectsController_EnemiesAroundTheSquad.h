@@ -13,7 +13,8 @@ class PlayerController;
 struct ActionLevelData;
 struct ActionLevelResult;
 
-/// Keeps as many enemies around the squad as its might calls for, from ever harder boxes, and drops experience where they fall.
+/// Keeps as many enemies around the squad as its might calls for, from ever harder boxes, and drops experience where
+/// they fall.
 class SubjectsController_EnemiesAroundTheSquad final : public SubjectsController {
 public:
     enum class EDifficulty { EASY, MEDIUM, HARD };
@@ -66,7 +67,8 @@ private:
     float m_actionLevelDifficultyCoef = 1;
     Ref<TeleportEnemiesIfTooFarFromPlayer> m_teleportComp;
 
-    AUTHORED_FIELDS(SubjectsController_EnemiesAroundTheSquad, SubjectsController, m_spawnOnEnemyDestroy, m_spawnRadiusRanage, m_minSqrSpawnDistanceToThePlayer, m_minMaxLimits)
+    AUTHORED_FIELDS(SubjectsController_EnemiesAroundTheSquad, SubjectsController, m_spawnOnEnemyDestroy,
+                    m_spawnRadiusRanage, m_minSqrSpawnDistanceToThePlayer, m_minMaxLimits)
 };
 
 } // namespace Qelvar

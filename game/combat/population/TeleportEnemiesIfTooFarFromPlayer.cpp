@@ -10,7 +10,8 @@ REGISTER_COMPONENT(TeleportEnemiesIfTooFarFromPlayer)
 
 std::optional<Vec3> SpawnRing::PickPoint() const {
     Vec3 point;
-    if (!ActionGameMode::GetPointNearThePlayer(Random::Range(radiusRange.x, radiusRange.y), minSqrDistance, point)) return std::nullopt;
+    if (!ActionGameMode::GetPointNearThePlayer(Random::Range(radiusRange.x, radiusRange.y), minSqrDistance, point))
+        return std::nullopt;
     return point;
 }
 

@@ -29,7 +29,8 @@ void ProjectileBase::SpawnHere(const std::string& a_address) const {
 }
 
 Task<> ProjectileBase::SpawnTask(std::string a_addressablePath, Vec3 a_pos, int a_teamTag, BeginPlayData a_data) {
-    const Object* object = co_await QelvarStatics::SpawnProjectileAsync(std::move(a_addressablePath), a_pos, a_data.instigator);
+    const Object* object =
+        co_await QelvarStatics::SpawnProjectileAsync(std::move(a_addressablePath), a_pos, a_data.instigator);
     if (!object) co_return;
     if (auto* trigger = object->GetComponent<DeltaHealth>()) {
         trigger->delta = -a_data.damage;

@@ -21,7 +21,9 @@ public:
         EPayloadFlags payloadFlags = EPayloadFlags::NONE;
     };
 
-    static std::string Address(std::string_view a_id) { return Constants::Path::Prefab(Constants::Path::PROJECTILES_FOLDER, a_id); }
+    static std::string Address(std::string_view a_id) {
+        return Constants::Path::Prefab(Constants::Path::PROJECTILES_FOLDER, a_id);
+    }
 
     virtual void BeginPlay(const BeginPlayData& a_data);
 

@@ -24,7 +24,9 @@ private:
             if (!m_insigatorGun) break;
             const Transform* muzzle = m_insigatorGun->GetMuzzle();
             const Vec3 position = (muzzle ? *muzzle : GetTransform()).Position();
-            if (Object* child = co_await QelvarStatics::SpawnProjectileAsync(Address(m_spawnMePlease), position, &GetObject())) Launch(*child);
+            if (Object* child =
+                    co_await QelvarStatics::SpawnProjectileAsync(Address(m_spawnMePlease), position, &GetObject()))
+                Launch(*child);
         }
         ExtensionMethods::CustomDestroy(&GetObject());
     }
@@ -46,7 +48,8 @@ private:
     Vec3 m_originalAim{0};
     Ref<Gun> m_insigatorGun;
 
-    AUTHORED_FIELDS(ProjectileMultiSpawn, ProjectileBase, m_spreadRadius, m_spawnMePlease, m_spawnAmount, m_spawnDelayInSeconds)
+    AUTHORED_FIELDS(ProjectileMultiSpawn, ProjectileBase, m_spreadRadius, m_spawnMePlease, m_spawnAmount,
+                    m_spawnDelayInSeconds)
 };
 
 REGISTER_COMPONENT(ProjectileMultiSpawn)

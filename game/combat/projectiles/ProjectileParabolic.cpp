@@ -13,7 +13,9 @@ void ProjectileParabolic::BeginPlay(const BeginPlayData& a_data) {
     ProjectileBase::BeginPlay(a_data);
     m_prevPos = GetTransform().Position();
     if (m_spawnAimObject) StartTask(SpawnAimMarker());
-    Tween::Path(GetTransform(), GetPath(a_data.aim), a_data.speed).Ease(EEase::LINEAR).OnComplete([this] { ExtensionMethods::CustomDestroy(&GetObject()); });
+    Tween::Path(GetTransform(), GetPath(a_data.aim), a_data.speed).Ease(EEase::LINEAR).OnComplete([this] {
+        ExtensionMethods::CustomDestroy(&GetObject());
+    });
 }
 
 std::vector<Vec3> ProjectileParabolic::GetPath(Vec3 a_aim) const {

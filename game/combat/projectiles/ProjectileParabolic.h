@@ -22,7 +22,8 @@ private:
     bool m_spawnAimObject = false;
     Vec3 m_prevPos{0};
 
-    AUTHORED_FIELDS(ProjectileParabolic, ProjectileBase, m_middlePointHeight, m_orientTowardTheMoveDirection, m_spawnAimObject)
+    AUTHORED_FIELDS(ProjectileParabolic, ProjectileBase, m_middlePointHeight, m_orientTowardTheMoveDirection,
+                    m_spawnAimObject)
 };
 
 } // namespace Qelvar

@@ -8,7 +8,8 @@ class ProjectileSpawnInRowObjects final : public ProjectileBase {
 public:
     void BeginPlay(const BeginPlayData& a_data) override {
         ProjectileBase::BeginPlay(a_data);
-        if (auto* row = GetComponent<SpawnObjectsInARow>()) row->BeginPlay(m_spawnMe, m_amount, m_step, m_delay, a_data.direction, a_data.instigator);
+        if (auto* row = GetComponent<SpawnObjectsInARow>())
+            row->BeginPlay(m_spawnMe, m_amount, m_step, m_delay, a_data.direction, a_data.instigator);
     }
 
 private:

@@ -44,7 +44,8 @@ void Squad::SetMight(float a_might) {
 
 float Squad::UpdateSquadMight() const {
     const AbilitiesController* leader = AbilitiesOf(GetSubject(0));
-    return m_baseMight * std::pow(static_cast<float>(leader ? leader->AbilitiesAmount() + 1 : 1), m_abilitieAmountPower);
+    return m_baseMight *
+           std::pow(static_cast<float>(leader ? leader->AbilitiesAmount() + 1 : 1), m_abilitieAmountPower);
 }
 
 void Squad::ApplyAbility(std::string_view a_abilityId) {
@@ -53,7 +54,8 @@ void Squad::ApplyAbility(std::string_view a_abilityId) {
     for (AbilitiesController* abilities : Live(m_subjectsAbilities))
         if (!record->IsForLeaderOnly() || abilities->Subj() == GetSubject(0)) abilities->ApplyAbility(a_abilityId);
     SetMight(UpdateSquadMight());
-    for (const Subject* member : Live(m_subjects)) QelvarStatics::PlayVFXByAddress(Constants::VFX::UPGRADE, member->GetTransform(), &GetObject());
+    for (const Subject* member : Live(m_subjects))
+        QelvarStatics::PlayVFXByAddress(Constants::VFX::UPGRADE, member->GetTransform(), &GetObject());
 }
 
 void Squad::ToggleUnits(bool a_on) {
@@ -72,7 +74,8 @@ void Squad::OnSubjectOnUI(bool a_on, Subject* a_subj) {
 }
 
 void Squad::TakeThreeLives(const Subject* a_subj) {
-    if (a_subj && a_subj->Attributes()) a_subj->Attributes()->ApplyAttributeModifier({EAttributes::LIVES, EModifierType::ADD, -3});
+    if (a_subj && a_subj->Attributes())
+        a_subj->Attributes()->ApplyAttributeModifier({EAttributes::LIVES, EModifierType::ADD, -3});
 }
 
 void Squad::ToggleSubsToSquadSubjectEvents(bool a_on, Subject& a_subj) {
@@ -82,7 +85,8 @@ void Squad::ToggleSubsToSquadSubjectEvents(bool a_on, Subject& a_subj) {
 }
 
 void Squad::ToggleSubsToActionGameMode(bool a_on) {
-    if (ActionGameMode* mode = ActionGameMode::Current()) mode->e_onSubjectEndPlay.Toggle(a_on, this, &Squad::OnSubjectEndPlayEvent);
+    if (ActionGameMode* mode = ActionGameMode::Current())
+        mode->e_onSubjectEndPlay.Toggle(a_on, this, &Squad::OnSubjectEndPlayEvent);
 }
 
 void Squad::ToggleSubsToReviveTimers(bool a_on) {
@@ -104,7 +108,8 @@ void Squad::AddSubjectReviveTimer(const Subject& a_subj) {
 }
 
 void Squad::OnAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib, const AttributeModifier& a_mf) {
-    if (a_attrib.id == EAttributes::LIVES && a_attrib.currentValue > 0 && a_mf.type == EModifierType::ADD && a_mf.value < 0) {
+    if (a_attrib.id == EAttributes::LIVES && a_attrib.currentValue > 0 && a_mf.type == EModifierType::ADD &&
+        a_mf.value < 0) {
         GameInstance::HapticPlay();
         InvulnerabilityForSquadSubject(a_subj);
     }
@@ -167,7 +172,8 @@ void Squad::ReviveSquadUnit(Subject& a_subj) {
 
 void Squad::OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_destroyReason) {
     if (a_destroyReason == Subject::EDestroyReason::NONE || a_subj.Type() != Subject::EType::ENEMY) return;
-    for (AbilitiesController* abilities : Live(m_subjectsAbilities)) abilities->OnEnemySubjectEndPlay(a_subj, a_destroyReason);
+    for (AbilitiesController* abilities : Live(m_subjectsAbilities))
+        abilities->OnEnemySubjectEndPlay(a_subj, a_destroyReason);
 }
 
 } // namespace Qelvar

@@ -26,7 +26,9 @@ public:
     const std::vector<Ref<Subject>>& AllSubjects() const { return m_subjects; }
     int Size() const { return static_cast<int>(m_subjects.size()); }
     /// Null outside the list.
-    Subject* GetSubject(int a_index) const { return a_index >= 0 && a_index < Size() ? m_subjects[a_index].Get() : nullptr; }
+    Subject* GetSubject(int a_index) const {
+        return a_index >= 0 && a_index < Size() ? m_subjects[a_index].Get() : nullptr;
+    }
 
     /// What the number of enemies is measured by.
     float Might() const { return m_might; }
@@ -67,7 +69,9 @@ private:
 
     void OnSubjectPlayerDestroyRequest(Subject& a_subj, Subject::EDestroyReason a_reason);
     void OnAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib, const AttributeModifier& a_mf);
-    void OnSquadSubjectSomeEvent(Subject& a_subj, ESomeEvents a_eventId) { e_onSubjectSomeEvent.Raise(a_subj, a_eventId); }
+    void OnSquadSubjectSomeEvent(Subject& a_subj, ESomeEvents a_eventId) {
+        e_onSubjectSomeEvent.Raise(a_subj, a_eventId);
+    }
     void OnReviveTimerStateChange(Subject& a_subj, Timer::ETimerState a_newState);
     void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_destroyReason);
 

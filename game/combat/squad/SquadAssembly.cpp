@@ -1,4 +1,3 @@
-#include "game/combat/squad/Squad.h"
 #include "framework/audio/Audio.h"
 #include "framework/core/Lists.h"
 #include "framework/core/Numbers.h"
@@ -6,6 +5,7 @@
 #include "game/combat/abilities/AbilitiesConfig.h"
 #include "game/combat/abilities/AbilitiesController.h"
 #include "game/combat/movement/AISubjectMove.h"
+#include "game/combat/squad/Squad.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/SubjectsConfig.h"
@@ -34,12 +34,14 @@ Task<> Squad::BeginPlay(Vec3 a_playerPos) {
     const std::size_t savedCount = m_data->subjects.size();
     const int spawnedCount = Size();
     co_await FillSquadSlots();
-    if (m_data->subjects.size() > savedCount && Size() == spawnedCount) unspawned.emplace_back(savedCount, m_data->subjects.back());
+    if (m_data->subjects.size() > savedCount && Size() == spawnedCount)
+        unspawned.emplace_back(savedCount, m_data->subjects.back());
     UpdateSquadUnitsFollowPositions();
 
     m_data->UpdateData(m_subjects);
     // A member that could not be spawned keeps its place and its equipment.
-    for (const auto& [index, state] : unspawned) m_data->subjects.insert(m_data->subjects.begin() + static_cast<std::ptrdiff_t>(index), state);
+    for (const auto& [index, state] : unspawned)
+        m_data->subjects.insert(m_data->subjects.begin() + static_cast<std::ptrdiff_t>(index), state);
     GameInstance::Save();
 
     ToggleSubsToActionGameMode(true);
@@ -52,7 +54,8 @@ Task<> Squad::BeginPlay(Vec3 a_playerPos) {
 Task<Subject*> Squad::SpawnSquadUnit(SubjectState a_state) {
     const SubjectDataPtr record = QelvarConfigs::I()->subjects->Get(a_state.id, true);
     if (!record) co_return nullptr;
-    const Object* object = co_await InstantiateAsync(record->TemplateAddress(), {&GetObject(), Vec3(a_state.xPos, a_state.yPos, 0), NoRotation});
+    const Object* object = co_await InstantiateAsync(record->TemplateAddress(),
+                                                     {&GetObject(), Vec3(a_state.xPos, a_state.yPos, 0), NoRotation});
     auto* subject = object ? object->GetComponent<Subject>() : nullptr;
     if (!subject) co_return nullptr;
 
@@ -70,7 +73,8 @@ Task<> Squad::FillSquadSlots() {
     using enum EquipmentData::EType;
     const ItemPtr slots = GameInstance::GetItem(Constants::Item::TYPE_SQUAD, Constants::Item::ID_SLOT);
     if (!slots) co_return;
-    if (slots->amount > Constants::Squad::MAX_SQUAD_SIZE) co_return Log::Error("Squad size exceeds the squad size limit!");
+    if (slots->amount > Constants::Squad::MAX_SQUAD_SIZE)
+        co_return Log::Error("Squad size exceeds the squad size limit!");
     if (std::ssize(m_data->subjects) >= slots->amount || GameInstance::GetEquipment(BODY, false).empty()) co_return;
 
     const SubjectState recruit{std::string(Constants::Subject::ALLY), 0, 0, std::make_shared<ItemStore>()};
@@ -89,7 +93,8 @@ Task<> Squad::FillSquadSlots() {
 Task<> Squad::SpawnSquadSupportUnitCoroutine(int a_index) {
     if (!GetSubject(0)) co_return;
     const Vec3 position = GetSubject(0)->GetTransform().Position();
-    Subject* unit = co_await SpawnSquadUnit({std::string(Constants::Subject::ALLY), position.x, position.y, SupportLoadout(a_index)});
+    Subject* unit = co_await SpawnSquadUnit(
+        {std::string(Constants::Subject::ALLY), position.x, position.y, SupportLoadout(a_index)});
     if (!unit) co_return;
 
     AddSubjectReviveTimer(*unit);
@@ -141,17 +146,21 @@ Vec3 Squad::GetAllyPlayerFollowOffset(int a_index, int a_subjectsCount) const {
 void Squad::ApplySquadSubjectBodyEffects() {
     if (!GameMode::Is(GameMode::EType::ACTION)) return;
     for (const Subject* member : Live(m_subjects)) {
-        const ItemPtr body = member->Equipment() ? member->Equipment()->GetEquippedItem(EquipmentData::EType::BODY) : nullptr;
-        const EquipmentDataPtr record = body ? QelvarConfigs::I()->equipment->Get(EquipmentData::EType::BODY, body->id, false) : nullptr;
+        const ItemPtr body =
+            member->Equipment() ? member->Equipment()->GetEquippedItem(EquipmentData::EType::BODY) : nullptr;
+        const EquipmentDataPtr record =
+            body ? QelvarConfigs::I()->equipment->Get(EquipmentData::EType::BODY, body->id, false) : nullptr;
         if (!record || record->payload.empty()) continue;
-        for (AbilitiesController* abilities : Live(m_subjectsAbilities)) abilities->ActivateEffect(record->payload, &GetObject());
+        for (AbilitiesController* abilities : Live(m_subjectsAbilities))
+            abilities->ActivateEffect(record->payload, &GetObject());
     }
 }
 
 float Squad::GetBaseSquadMight() const {
     float might = 0;
     for (const Subject* member : Live(m_subjects))
-        might += (member->Type() == Subject::EType::ALLY ? m_allyMightCoef : 1) * QelvarStatics::GetSubjectMight(*member);
+        might +=
+            (member->Type() == Subject::EType::ALLY ? m_allyMightCoef : 1) * QelvarStatics::GetSubjectMight(*member);
     return might;
 }
 

@@ -20,7 +20,9 @@ using SquadDataPtr = std::shared_ptr<SquadData>;
 
 namespace SquadStatics {
 
-inline bool IsValid(const SquadData* a_data) { return a_data && !a_data->subjects.empty(); }
+inline bool IsValid(const SquadData* a_data) {
+    return a_data && !a_data->subjects.empty();
+}
 
 } // namespace SquadStatics
 

@@ -8,7 +8,8 @@ namespace Qelvar {
 REGISTER_COMPONENT(SquadSubjectReviveTimer)
 
 SquadSubjectReviveTimer* SquadSubjectReviveTimer::Of(const Subject& a_subject) {
-    return ExtensionMethods::FindTransformByNameAndGetComponent<SquadSubjectReviveTimer>(&a_subject.GetTransform(), Constants::Subject::REVIVE_TIMER);
+    return ExtensionMethods::FindTransformByNameAndGetComponent<SquadSubjectReviveTimer>(
+        &a_subject.GetTransform(), Constants::Subject::REVIVE_TIMER);
 }
 
 void SquadSubjectReviveTimer::StateChangeEvent(ETimerState a_state) {

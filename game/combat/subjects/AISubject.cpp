@@ -26,7 +26,8 @@ void AISubjectEnemy::EndPlay(EDestroyReason a_reason) {
     if (GameMode::Initialized()) {
         GameMode::I().Store->Add(m_addToGameModeStore);
         const float sinking = 0.4F * m_destroyDelay;
-        if (m_destroyDelay > 0.5F && m_visualParent) Tween::LocalMoveAxis(*m_visualParent, 2, m_endPlayDeltaZ, sinking).Delay(sinking);
+        if (m_destroyDelay > 0.5F && m_visualParent)
+            Tween::LocalMoveAxis(*m_visualParent, 2, m_endPlayDeltaZ, sinking).Delay(sinking);
     }
     AISubject::EndPlay(a_reason);
 }

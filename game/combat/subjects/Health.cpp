@@ -10,12 +10,14 @@ void Health::OnCreate() {
 
 void Health::ApplyDelta(float a_delta, EPayloadFlags a_flags) {
     if (a_delta == 0 || !m_attributes) return;
-    m_attributes->ApplyAttributeModifier({Tracked(), EModifierType::ADD, m_useLives ? std::copysign(1.0F, a_delta) : a_delta, a_flags});
+    m_attributes->ApplyAttributeModifier(
+        {Tracked(), EModifierType::ADD, m_useLives ? std::copysign(1.0F, a_delta) : a_delta, a_flags});
 }
 
 void Health::RestoreToMax() {
     if (!m_attributes) return;
-    m_attributes->ApplyAttributeModifier({Tracked(), EModifierType::SET, m_attributes->GetAttribute(Tracked()).maxValue, EPayloadFlags::CLAMP});
+    m_attributes->ApplyAttributeModifier(
+        {Tracked(), EModifierType::SET, m_attributes->GetAttribute(Tracked()).maxValue, EPayloadFlags::CLAMP});
 }
 
 } // namespace Qelvar

@@ -23,16 +23,36 @@ const SubjectDataPtr& Subject::NoRecord() {
     return none;
 }
 
-bool Subject::Alive() const { return m_health && m_health->IsAlive(); }
-Health* Subject::GetHealth() const { return m_health.Get(); }
-Move* Subject::GetMove() const { return m_move.Get(); }
-Gun* Subject::MyGun() const { return m_gun.Get(); }
-Collider* Subject::BodyCollider() const { return m_collider.Get(); }
-EquipmentStore* Subject::Equipment() const { return m_equipmentStore.Get(); }
-ItemStorePtr Subject::EquipmentStore() const { return m_equipmentStore ? m_equipmentStore->Store() : nullptr; }
-SubjectVisual_Base* Subject::Visual() const { return m_visual.Get(); }
-Transform* Subject::Muzzle() const { return m_visual ? m_visual->GetMuzzlePoint() : nullptr; }
-Vec2 Subject::VisualLookVector() const { return m_visual ? Vec2(m_visual->GetTransform().Up()) : Vec2(0); }
+bool Subject::Alive() const {
+    return m_health && m_health->IsAlive();
+}
+Health* Subject::GetHealth() const {
+    return m_health.Get();
+}
+Move* Subject::GetMove() const {
+    return m_move.Get();
+}
+Gun* Subject::MyGun() const {
+    return m_gun.Get();
+}
+Collider* Subject::BodyCollider() const {
+    return m_collider.Get();
+}
+EquipmentStore* Subject::Equipment() const {
+    return m_equipmentStore.Get();
+}
+ItemStorePtr Subject::EquipmentStore() const {
+    return m_equipmentStore ? m_equipmentStore->Store() : nullptr;
+}
+SubjectVisual_Base* Subject::Visual() const {
+    return m_visual.Get();
+}
+Transform* Subject::Muzzle() const {
+    return m_visual ? m_visual->GetMuzzlePoint() : nullptr;
+}
+Vec2 Subject::VisualLookVector() const {
+    return m_visual ? Vec2(m_visual->GetTransform().Up()) : Vec2(0);
+}
 
 void Subject::BeginPlay(SubjectDataPtr a_data, ItemStorePtr a_equipedStore) {
     m_data = std::move(a_data);
@@ -76,7 +96,8 @@ Task<> Subject::LoadVisual() {
     m_visual = parent.GetComponentInChildren<SubjectVisual_Base>(ESearch::All);
     if (m_visual) co_return Log::Error("Already has visual representation!");
 
-    const Object* object = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::SUBJECT_VISUALS_DIR, m_data->GetVisualID()), {.parent = &parent});
+    const Object* object = co_await InstantiateAsync(
+        Constants::Path::Prefab(Constants::Path::SUBJECT_VISUALS_DIR, m_data->GetVisualID()), {.parent = &parent});
     m_visual = object ? object->GetComponent<SubjectVisual_Base>() : nullptr;
     if (!m_visual) co_return Log::Error("Unable to spawn visual! {}", m_data->GetVisualID());
     m_visual->BeginPlay(*this);
@@ -134,7 +155,8 @@ bool Subject::TriggerAnimation(std::string_view a_animTrigger) {
 EquipmentDataPtr Subject::GetCurrentGun(EquipmentData::EType a_gunType) const {
     const QelvarConfigs* configs = QelvarConfigs::I();
     if (!m_equipmentStore || !configs) return nullptr;
-    if (a_gunType != EquipmentData::EType::NONE) return configs->equipment->Get(a_gunType, m_equipmentStore->GetEquippedGun(a_gunType), false);
+    if (a_gunType != EquipmentData::EType::NONE)
+        return configs->equipment->Get(a_gunType, m_equipmentStore->GetEquippedGun(a_gunType), false);
     const EquipmentDataPtr ranged = GetCurrentGun(EquipmentData::EType::GUN_RANGE);
     return ranged ? ranged : GetCurrentGun(EquipmentData::EType::GUN_MELEE);
 }
@@ -223,7 +245,9 @@ bool SubjectExtensionMethods::Dodge(const AttributeSet* a_attributes) {
 }
 
 Subject* SubjectExtensionMethods::Nearest(std::span<Subject* const> a_subjects, Vec3 a_position) {
-    const auto sqrDistance = [a_position](const Subject* a_subject) { return SqrLength(a_subject->GetTransform().Position() - a_position); };
+    const auto sqrDistance = [a_position](const Subject* a_subject) {
+        return SqrLength(a_subject->GetTransform().Position() - a_position);
+    };
     return a_subjects.empty() ? nullptr : std::ranges::min(a_subjects, {}, sqrDistance);
 }
 

@@ -24,7 +24,17 @@ public:
     NESTED_ENUM_NAMES(EType, NONE, PLAYER, ALLY, ENEMY, ENEMY_BOSS, ALL)
 
     /// Bits that describe the killing blow. NONE is a removal, not a death.
-    enum class EDestroyReason { NONE = 0, DAMAGE = 1, CRIT = 2, FIRE = 4, ICE = 8, RANGE = 16, MELEE = 32, TBA_3 = 64, TBA_4 = 128 };
+    enum class EDestroyReason {
+        NONE = 0,
+        DAMAGE = 1,
+        CRIT = 2,
+        FIRE = 4,
+        ICE = 8,
+        RANGE = 16,
+        MELEE = 32,
+        TBA_3 = 64,
+        TBA_4 = 128
+    };
     NESTED_ENUM_NAMES(EDestroyReason, NONE, DAMAGE, CRIT, FIRE, ICE, RANGE, MELEE, TBA_3, TBA_4)
 
     /// At its death, and again at every further hit while it is dead.

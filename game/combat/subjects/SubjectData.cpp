@@ -35,7 +35,8 @@ float SubjectData::GetAttributeValue(EAttributes a_id) const {
 OrderedMap<std::string, std::string> SubjectData::ParsePayloadKeyPairValues(std::string_view a_payload) {
     OrderedMap<std::string, std::string> table;
     for (const std::string& pair : ExtensionMethods::AsList(a_payload, ';'))
-        if (const std::vector<std::string_view> parts = Split(pair, '#'); parts.size() == 2) table.emplace(parts[0], parts[1]);
+        if (const std::vector<std::string_view> parts = Split(pair, '#'); parts.size() == 2)
+            table.emplace(parts[0], parts[1]);
     return table;
 }
 

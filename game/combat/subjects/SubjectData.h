@@ -14,7 +14,9 @@ struct SubjectData {
 
     /// The id of its object template.
     std::string_view GetSubjectIdToSpawn() const;
-    std::string TemplateAddress() const { return Constants::Path::Prefab(Constants::Path::SUBJECTS_DIR, GetSubjectIdToSpawn()); }
+    std::string TemplateAddress() const {
+        return Constants::Path::Prefab(Constants::Path::SUBJECTS_DIR, GetSubjectIdToSpawn());
+    }
     std::string_view GetVisualID() const;
     /// An address, or empty.
     std::string_view GetSpawnOnDestroy() const;

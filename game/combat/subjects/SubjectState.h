@@ -13,8 +13,12 @@ struct SubjectState {
     /// Shared with the living unit.
     ItemStorePtr equipmentStore;
 
-    bool operator==(const SubjectState& a_other) const { return id == a_other.id && xPos == a_other.xPos && yPos == a_other.yPos; }
-    std::size_t Hash() const { return static_cast<std::size_t>(RoundToInt(xPos + yPos)) + std::hash<std::string>{}(id); }
+    bool operator==(const SubjectState& a_other) const {
+        return id == a_other.id && xPos == a_other.xPos && yPos == a_other.yPos;
+    }
+    std::size_t Hash() const {
+        return static_cast<std::size_t>(RoundToInt(xPos + yPos)) + std::hash<std::string>{}(id);
+    }
     std::string ToString() const { return fmt::format("{0}[{1}, {2}]", id, xPos, yPos); }
 
     RECORD_FIELDS(SubjectState, id, xPos, yPos, equipmentStore)

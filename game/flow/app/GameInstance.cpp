@@ -57,10 +57,12 @@ void GameInstance::BeginPlay() {
         Log::Error("Unable to find locale component!");
         return StartLoadingBar();
     }
-    locale->Init([this](bool /*a_found*/) {
-        GiveAdvertisingItsTexts();
-        StartLoadingBar();
-    }, Corvel::Constants::ELang::NONE);
+    locale->Init(
+        [this](bool /*a_found*/) {
+            GiveAdvertisingItsTexts();
+            StartLoadingBar();
+        },
+        Corvel::Constants::ELang::NONE);
 }
 
 void GameInstance::GiveAdvertisingItsTexts() const {
@@ -95,7 +97,9 @@ void GameInstance::InitNotifications() const {
     if (!manager) return;
     using namespace Constants::SID::Notification;
     const auto text = [](std::string_view a_sid) { return Locale::GetText(a_sid); };
-    manager->Initialize(std::string(KEY), {text(DAY_1_TITLE), text(DAY_1_DESC), text(DAY_2_TITLE), text(DAY_2_DESC), text(DAY_3_TITLE), text(DAY_3_DESC), text(DAY_7_TITLE), text(DAY_7_DESC), text(HOURS_8_TITLE), text(HOURS_8_DESC)});
+    manager->Initialize(std::string(KEY), {text(DAY_1_TITLE), text(DAY_1_DESC), text(DAY_2_TITLE), text(DAY_2_DESC),
+                                           text(DAY_3_TITLE), text(DAY_3_DESC), text(DAY_7_TITLE), text(DAY_7_DESC),
+                                           text(HOURS_8_TITLE), text(HOURS_8_DESC)});
 }
 
 void GameInstance::OnDestroyRoutine() {

@@ -1,5 +1,5 @@
-#include "game/flow/app/GameInstance.h"
 #include "framework/persistence/Persistence.h"
+#include "game/flow/app/GameInstance.h"
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/StartConfig.h"
@@ -58,7 +58,8 @@ ItemStorePtr GameInstance::NewItemsForUIProcessing() {
 SquadDataPtr GameInstance::SquadData() {
     SquadDataPtr& squad = Data().m_squadData;
     if (!squad) squad = LoadSaveData<SquadDataPtr>(Constants::SaveKeys::SQUAD_DATA);
-    if (!SquadStatics::IsValid(squad.get())) squad = QelvarConfigs::I() ? QelvarConfigs::I()->start->GetNewSquad() : nullptr;
+    if (!SquadStatics::IsValid(squad.get()))
+        squad = QelvarConfigs::I() ? QelvarConfigs::I()->start->GetNewSquad() : nullptr;
     if (!squad) return nullptr;
 
     for (const SubjectState& unit : squad->subjects) {

@@ -47,7 +47,8 @@ public:
 private:
     void Init() override;
 
-    AUTHORED_FIELDS(QelvarConfigs, Configs, start, subjects, quests, effects, abilities, abilityTrees, equipment, equipmentUpgrade, levels, enemyBoxes, equipmentRarityColors, shop, achievements)
+    AUTHORED_FIELDS(QelvarConfigs, Configs, start, subjects, quests, effects, abilities, abilityTrees, equipment,
+                    equipmentUpgrade, levels, enemyBoxes, equipmentRarityColors, shop, achievements)
 };
 
 } // namespace Qelvar

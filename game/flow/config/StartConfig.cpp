@@ -8,7 +8,8 @@ namespace Qelvar {
 SquadDataPtr StartConfig::GetNewSquad() const {
     auto squad = std::make_shared<SquadData>();
     for (const ItemsList& loadout : initialSquadItems) {
-        SubjectState state{std::string(squad->subjects.empty() ? Constants::Subject::PLAYER : Constants::Subject::ALLY)};
+        SubjectState state{
+            std::string(squad->subjects.empty() ? Constants::Subject::PLAYER : Constants::Subject::ALLY)};
         state.equipmentStore = std::make_shared<ItemStore>();
         state.equipmentStore->Add(loadout.items);
         squad->subjects.push_back(std::move(state));

@@ -41,7 +41,8 @@ EquipmentData::EType EquipmentType(const Item& a_item) {
 std::vector<Attribute> GetAttributesWithLevelUpgrades(const EquipmentData& a_data, int a_level) {
     const QelvarConfigs* configs = QelvarConfigs::I();
     if (!configs) return a_data.baseAttributes;
-    return MergeAttributeLists(a_data.baseAttributes, configs->equipmentUpgrade->GetBonusAttributes(a_data.type, a_level));
+    return MergeAttributeLists(a_data.baseAttributes,
+                               configs->equipmentUpgrade->GetBonusAttributes(a_data.type, a_level));
 }
 
 std::vector<Attribute> MergeAttributeLists(std::vector<Attribute> a_one, const std::vector<Attribute>& a_two) {
@@ -51,7 +52,8 @@ std::vector<Attribute> MergeAttributeLists(std::vector<Attribute> a_one, const s
     return a_one;
 }
 
-std::vector<Attribute> GetAttributesDifference(const EquipmentData* a_first, const EquipmentData* a_second, std::span<const EAttributes> a_attributesOfInterest) {
+std::vector<Attribute> GetAttributesDifference(const EquipmentData* a_first, const EquipmentData* a_second,
+                                               std::span<const EAttributes> a_attributesOfInterest) {
     std::vector<Attribute> differences;
     for (const EAttributes id : a_attributesOfInterest) {
         const float first = a_first ? a_first->GetAttributeValue(id) : 0;

@@ -18,11 +18,13 @@ EquipmentData::EType EquipmentType(const Item& a_item);
 
 std::vector<Attribute> GetAttributesWithLevelUpgrades(const EquipmentData& a_data, int a_level);
 
-/// The first list, raised by the second. An attribute that only the second has is dropped; one that is raised loses its range.
+/// The first list, raised by the second. An attribute that only the second has is dropped; one that is raised loses its
+/// range.
 std::vector<Attribute> MergeAttributeLists(std::vector<Attribute> a_one, const std::vector<Attribute>& a_two);
 
 /// The second record's values less the first's, or the values of the only one given. Zeros are left out.
-std::vector<Attribute> GetAttributesDifference(const EquipmentData* a_first, const EquipmentData* a_second, std::span<const EAttributes> a_attributesOfInterest);
+std::vector<Attribute> GetAttributesDifference(const EquipmentData* a_first, const EquipmentData* a_second,
+                                               std::span<const EAttributes> a_attributesOfInterest);
 
 int GetPlayerMaxEquipmentLevelByType(EquipmentData::EType a_type);
 

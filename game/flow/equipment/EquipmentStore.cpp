@@ -86,7 +86,8 @@ std::vector<Attribute> EquipmentStore::GetCombinedAttributes() const {
     for (const Item& item : items)
         if (Attribute bonus; QelvarStatics::BonusAsAttribute(item, bonus)) Merge(table, bonus);
     for (const Item& item : items)
-        if (const EquipmentDataPtr data = QelvarStatics::IsEquipment(item) ? EquipmentDataStatics::AsData(item) : nullptr)
+        if (const EquipmentDataPtr data =
+                QelvarStatics::IsEquipment(item) ? EquipmentDataStatics::AsData(item) : nullptr)
             for (const Attribute& attribute : data->currentAttributes) Merge(table, attribute);
     return table;
 }

@@ -28,7 +28,9 @@ public:
     std::vector<Item> GetEquippedItems(std::string_view a_type) const;
     /// The store's own entry, or null.
     ItemPtr GetEquippedItem(std::string_view a_type) const;
-    ItemPtr GetEquippedItem(EquipmentData::EType a_type) const { return GetEquippedItem(EquipmentData::ItemType(a_type)); }
+    ItemPtr GetEquippedItem(EquipmentData::EType a_type) const {
+        return GetEquippedItem(EquipmentData::ItemType(a_type));
+    }
     /// The id, or empty.
     std::string_view GetEquippedGun(EquipmentData::EType a_gunType) const;
 

@@ -29,11 +29,14 @@ std::vector<EquipmentDataPtr> ShopConfig::GenerateNewShopEquipmentList(Amounts a
     return all;
 }
 
-std::vector<EquipmentDataPtr> ShopConfig::GetRandomEquipmentFromList(EquipmentData::EType a_type, std::vector<std::string> a_fromList, int a_amount) {
+std::vector<EquipmentDataPtr>
+ShopConfig::GetRandomEquipmentFromList(EquipmentData::EType a_type, std::vector<std::string> a_fromList, int a_amount) {
     ExtensionMethods::Shuffle(a_fromList);
     OrderedSet<std::string> chosen;
     for (const std::string& id : a_fromList)
-        if (std::ssize(chosen) < a_amount && !id.empty() && !GameInstance::HasItem(EquipmentData::ItemType(a_type), id, 0)) chosen.insert(id);
+        if (std::ssize(chosen) < a_amount && !id.empty() &&
+            !GameInstance::HasItem(EquipmentData::ItemType(a_type), id, 0))
+            chosen.insert(id);
 
     std::vector<EquipmentDataPtr> records;
     for (const std::string& id : chosen) {

@@ -21,7 +21,8 @@ public:
     /// Equipment that the player has never owned, each at the player's best level of its type.
     std::vector<ItemWithPrice> GenerateNewShopEquipmentWithCost(Amounts a_amountByType, bool a_forAd) const;
     std::vector<EquipmentDataPtr> GenerateNewShopEquipmentList(Amounts a_amountByType) const;
-    static std::vector<EquipmentDataPtr> GetRandomEquipmentFromList(EquipmentData::EType a_type, std::vector<std::string> a_fromList, int a_amount);
+    static std::vector<EquipmentDataPtr> GetRandomEquipmentFromList(EquipmentData::EType a_type,
+                                                                    std::vector<std::string> a_fromList, int a_amount);
     Item GetShopEquipmentCost(int a_level, bool a_forAd) const;
 
 private:

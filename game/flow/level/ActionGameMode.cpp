@@ -54,7 +54,8 @@ float ActionGameMode::ElapsedSeconds() const {
 }
 
 float ActionGameMode::GetDifficultyCoefficient() const {
-    return static_cast<float>(m_currentLevelData->index) * Constants::Levels::ACTION_LEVEL_DIFFICULTY_GROWTH_PERCENT + 1;
+    return static_cast<float>(m_currentLevelData->index) * Constants::Levels::ACTION_LEVEL_DIFFICULTY_GROWTH_PERCENT +
+           1;
 }
 
 void ActionGameMode::InitComponentReferences() {
@@ -66,7 +67,8 @@ void ActionGameMode::InitComponentReferences() {
 }
 
 void ActionGameMode::InitGameModeStore() {
-    if (!m_stats || !m_timers || !m_quests) return Log::Error("{} lacks its statistics, timers or quests", GetObject().Path());
+    if (!m_stats || !m_timers || !m_quests)
+        return Log::Error("{} lacks its statistics, timers or quests", GetObject().Path());
     const int index = GameInstance::Exist() ? GameInstance::SelectedLevelIndex() : TEMP_DEBUG_LEVEL_INDEX;
     m_currentLevelData = QelvarConfigs::I()->levels->GetLevelData(index);
     if (!m_currentLevelData) return;
@@ -162,7 +164,8 @@ void ActionGameMode::SpawnBoss(std::string_view a_id) {
 
 void ActionGameMode::OnBossSpawnResult(Subject* a_boss) {
     if (!a_boss || !a_boss->Attributes()) return Log::Error("Unable to spawn the boss!");
-    a_boss->Attributes()->ApplyAttributeMaxValueModifier({EAttributes::HEALTH, EModifierType::SET, static_cast<float>(CalculateBossHealth()), EPayloadFlags::CLAMP});
+    a_boss->Attributes()->ApplyAttributeMaxValueModifier(
+        {EAttributes::HEALTH, EModifierType::SET, static_cast<float>(CalculateBossHealth()), EPayloadFlags::CLAMP});
     e_onBossSpawn.Raise(*a_boss);
 }
 
@@ -183,7 +186,8 @@ void ActionGameMode::OnQuestCompleteEvent(const QuestPtr& /*a_quest*/, Vec3 /*a_
     for (int i = 0; i < 25; ++i) {
         const Vec2 direction = RandomDirection();
         const Vec3 offset(direction * static_cast<float>(Random::Range(2, 5)), -0.25F);
-        room->PController().SpawnPickupItem(PickupItem::EType::XP, experience, Player()->GetTransform().Position() + offset);
+        room->PController().SpawnPickupItem(PickupItem::EType::XP, experience,
+                                            Player()->GetTransform().Position() + offset);
     }
 }
 
@@ -205,7 +209,8 @@ Task<> ActionGameMode::GameOverRoutine(ActionLevelResult a_result) {
 
 void ActionGameMode::Analytics_LevelStartEvent() const {
     using namespace Constants::Analytics;
-    Analytics::Get().Report({std::string(Name::LEVEL_START), {{std::string(Parameters::ACTION_LEVEL_INDEX), m_currentLevelData->index}}});
+    Analytics::Get().Report(
+        {std::string(Name::LEVEL_START), {{std::string(Parameters::ACTION_LEVEL_INDEX), m_currentLevelData->index}}});
 }
 
 void ActionGameMode::Analytics_LevelEndEvent(const ActionLevelResult& a_result) const {

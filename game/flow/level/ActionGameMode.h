@@ -70,7 +70,9 @@ private:
     void ToggleSubsToLevel(bool a_on);
     void OnTimerStateChange(Timer::ETimerState a_state);
     void OnSubTimerStateChange(Timer::ETimerState a_state);
-    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) { e_onSubjectEndPlay.Raise(a_subj, a_reason); }
+    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) {
+        e_onSubjectEndPlay.Raise(a_subj, a_reason);
+    }
     void OnPlayerReviveResultEvent(bool a_revived);
     void OnQuestCompleteEvent(const QuestPtr& a_quest, Vec3 a_position);
 
@@ -82,7 +84,8 @@ private:
     /// The best percent before this play, and this play's.
     static std::pair<int, int> RefreshCurrentLevelProgress(const ActionLevelResult& a_result);
     void BadgesRoutine(ActionLevelResult& o_result, const ActionLevelData& a_level) const;
-    static void ClaimActionGameReward(const std::vector<Item>& a_rewards, const std::vector<Item>& a_badges, const std::optional<Item>& a_completionReward);
+    static void ClaimActionGameReward(const std::vector<Item>& a_rewards, const std::vector<Item>& a_badges,
+                                      const std::optional<Item>& a_completionReward);
 
     /// Real seconds.
     float m_gameOverDelay = 2;

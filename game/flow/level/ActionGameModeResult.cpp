@@ -1,5 +1,5 @@
-#include "game/flow/level/ActionGameMode.h"
 #include "game/flow/app/GameInstance.h"
+#include "game/flow/level/ActionGameMode.h"
 #include "game/flow/level/ActionGameStats.h"
 #include "game/flow/level/ActionTimers.h"
 
@@ -40,10 +40,12 @@ ActionLevelResult ActionGameMode::GetLevelResult() {
     for (int i = 0; i < std::ssize(level.rewards); ++i) {
         const int threshold = level.RewardThreshold(i);
         const ERewardState ifNotOwned = percent >= threshold ? ERewardState::NEW : ERewardState::NONE;
-        result.reward.push_back(WithState(level.rewards[i], previousBest >= threshold ? ERewardState::OWNED : ifNotOwned));
+        result.reward.push_back(
+            WithState(level.rewards[i], previousBest >= threshold ? ERewardState::OWNED : ifNotOwned));
     }
     if (const std::optional<Item>& range = level.pecentCompletionReward) {
-        const float amount = std::lerp(static_cast<float>(range->amount), static_cast<float>(range->max), result.completionPercent);
+        const float amount =
+            std::lerp(static_cast<float>(range->amount), static_cast<float>(range->max), result.completionPercent);
         result.completionReward = Item(range->type, range->id, RoundToInt(amount));
     }
 
@@ -96,7 +98,8 @@ void ActionGameMode::BadgesRoutine(ActionLevelResult& o_result, const ActionLeve
     }
 }
 
-void ActionGameMode::ClaimActionGameReward(const std::vector<Item>& a_rewards, const std::vector<Item>& a_badges, const std::optional<Item>& a_completionReward) {
+void ActionGameMode::ClaimActionGameReward(const std::vector<Item>& a_rewards, const std::vector<Item>& a_badges,
+                                           const std::optional<Item>& a_completionReward) {
     for (const Item& reward : a_rewards)
         if (RewardState(reward) == ERewardState::NEW) GameInstance::AddItem({reward.type, reward.id, reward.amount});
     if (a_completionReward) GameInstance::AddItem(*a_completionReward);

@@ -58,7 +58,8 @@ void ActionGameStats::OnSquadSomeEvent(Subject& /*a_subj*/, ESomeEvents a_eventI
     if (a_eventId == ESomeEvents::XP_ADD) DeltaStats(EStats::XP_COLLECTED, 1);
 }
 
-void ActionGameStats::OnSquadAttributeChange(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& a_mf) {
+void ActionGameStats::OnSquadAttributeChange(Subject& /*a_subj*/, const Attribute& a_attrib,
+                                             const AttributeModifier& a_mf) {
     if (a_attrib.id == EAttributes::LIVES) DeltaStats(EStats::LIVES_LOST, RoundToInt(a_mf.value));
 }
 

@@ -13,8 +13,23 @@ class Squad;
 class ActionGameStats final : public Component {
 public:
     /// The names are the badges' ids. LIVES_LOST is the net change of the squad's lives, so it is negative.
-    enum class EStats { ELAPSED_TIME, LEVEL_COMPLETE, KILLS_CRIT, KILLS_MELEE, KILLS_RANGE, KILLS_TOTAL, LIVES_LOST, DODGES, KILLED_BOSSES, XP_COLLECTED, QUEST_RESCUE, QUEST_BOMB, QUEST_COLLECT };
-    NESTED_ENUM_NAMES(EStats, ELAPSED_TIME, LEVEL_COMPLETE, KILLS_CRIT, KILLS_MELEE, KILLS_RANGE, KILLS_TOTAL, LIVES_LOST, DODGES, KILLED_BOSSES, XP_COLLECTED, QUEST_RESCUE, QUEST_BOMB, QUEST_COLLECT)
+    enum class EStats {
+        ELAPSED_TIME,
+        LEVEL_COMPLETE,
+        KILLS_CRIT,
+        KILLS_MELEE,
+        KILLS_RANGE,
+        KILLS_TOTAL,
+        LIVES_LOST,
+        DODGES,
+        KILLED_BOSSES,
+        XP_COLLECTED,
+        QUEST_RESCUE,
+        QUEST_BOMB,
+        QUEST_COLLECT
+    };
+    NESTED_ENUM_NAMES(EStats, ELAPSED_TIME, LEVEL_COMPLETE, KILLS_CRIT, KILLS_MELEE, KILLS_RANGE, KILLS_TOTAL,
+                      LIVES_LOST, DODGES, KILLED_BOSSES, XP_COLLECTED, QUEST_RESCUE, QUEST_BOMB, QUEST_COLLECT)
 
     void BeginPlay(ActionGameMode& a_gameMode);
     void EndPlay() { ToggleSubs(false); }

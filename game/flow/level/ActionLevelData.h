@@ -25,12 +25,17 @@ struct ActionLevelData {
     /// The id of the player's LEVEL item that holds a level's best completion in percent.
     static std::string ProgressId(int a_index) { return fmt::format("{}_{}", Constants::Item::ID_PROGRESS, a_index); }
     /// The type of the player's items that are a level's earned badges.
-    static std::string BadgesType(int a_index) { return fmt::format("{}{}", Constants::Item::TYPE_LEVEL_BADGES_PREFIX, a_index); }
+    static std::string BadgesType(int a_index) {
+        return fmt::format("{}{}", Constants::Item::TYPE_LEVEL_BADGES_PREFIX, a_index);
+    }
 
     /// The completion in percent that a reward takes.
-    int RewardThreshold(int a_rewardIndex) const { return 100 / static_cast<int>(rewards.size()) * (a_rewardIndex + 1); }
+    int RewardThreshold(int a_rewardIndex) const {
+        return 100 / static_cast<int>(rewards.size()) * (a_rewardIndex + 1);
+    }
 
-    RECORD_FIELDS(ActionLevelData, index, duration, boses, items, rewards, pecentCompletionReward, availableAbilityTrees, badges)
+    RECORD_FIELDS(ActionLevelData, index, duration, boses, items, rewards, pecentCompletionReward,
+                  availableAbilityTrees, badges)
 };
 
 } // namespace Qelvar

@@ -8,7 +8,9 @@ namespace Qelvar {
 /// Where a milestone reward or a badge stands after a play. It travels in the item's `max`.
 enum class ERewardState { NONE, OWNED, NEW, TBA };
 
-inline ERewardState RewardState(const Item& a_item) { return static_cast<ERewardState>(a_item.max); }
+inline ERewardState RewardState(const Item& a_item) {
+    return static_cast<ERewardState>(a_item.max);
+}
 
 /// How one play of a level ended, and what it earned.
 struct ActionLevelResult {

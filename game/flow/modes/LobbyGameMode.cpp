@@ -37,7 +37,8 @@ void LobbyGameMode::PostBeginPlay() {
 }
 
 void LobbyGameMode::RateUsRoutine() {
-    if (auto* rateUs = GetComponent<RateUsController_Qelvar>()) rateUs->ShowRateUs(GameInstance::MaxAvailableLevelIndex(), false, 0);
+    if (auto* rateUs = GetComponent<RateUsController_Qelvar>())
+        rateUs->ShowRateUs(GameInstance::MaxAvailableLevelIndex(), false, 0);
 }
 
 void LobbyGameMode::PreEndPlay() {

@@ -40,11 +40,13 @@ void PickupItem::OnPickup(ItemStorePtr a_store, Transform& a_moveToMe) {
     Transform& transform = GetTransform();
     GetObject().SetParent(&a_moveToMe.GetObject());
     if (m_collider) m_collider->SetEnabled(false);
-    const float flight = glm::clamp(SqrLength(a_moveToMe.Position() - transform.Position()) / m_sqrDistanceDivider, m_minMaxFlyDuration.x, m_minMaxFlyDuration.y);
+    const float flight = glm::clamp(SqrLength(a_moveToMe.Position() - transform.Position()) / m_sqrDistanceDivider,
+                                    m_minMaxFlyDuration.x, m_minMaxFlyDuration.y);
 
     RandomStream& random = Random::Cosmetic();
     ExtensionMethods::DODefaultPunchScale(&transform, 0.25F, hop);
-    Tween::Rotate(transform, FromEuler(Vec3{random.Range(-180, 180), random.Range(-180, 180), random.Range(-180, 180)}), hop);
+    Tween::Rotate(transform, FromEuler(Vec3{random.Range(-180, 180), random.Range(-180, 180), random.Range(-180, 180)}),
+                  hop);
     Tween::MoveAxis(transform, 2, -3, hop);
     Tween::LocalMove(transform, {0, 0, -1}, flight).Delay(hop).Ease(EEase::IN_SINE).OnComplete([this, a_store] {
         if (a_store) a_store->Add(m_item);
@@ -57,7 +59,8 @@ void PickupItem_GrabAllXP::OnPickup(ItemStorePtr /*a_store*/, Transform& /*a_mov
         const GameMode& mode = GameMode::I();
         if (const Subject* leader = mode.Player())
             for (const Room* room : mode.RController->Rooms())
-                for (PickupItem* orb : Live(room->PController().GetItemsByType(EType::XP))) orb->Pickup(mode.Store, leader->GetTransform());
+                for (PickupItem* orb : Live(room->PController().GetItemsByType(EType::XP)))
+                    orb->Pickup(mode.Store, leader->GetTransform());
         GameInstance::HapticPlay();
     }
     e_onDestroyRequest.Raise(*this);

@@ -26,7 +26,8 @@ void PickupSpawner::SpawnPickup() {
 
 std::optional<Vec3> PickupSpawner::FindSpawnPoint() const {
     Vec3 point;
-    if (!ActionGameMode::GetPointNearThePlayer(m_spawnRadiusAroundThePlayer, m_sqrPickupDistanceMin, point)) return std::nullopt;
+    if (!ActionGameMode::GetPointNearThePlayer(m_spawnRadiusAroundThePlayer, m_sqrPickupDistanceMin, point))
+        return std::nullopt;
     return point;
 }
 
@@ -36,7 +37,8 @@ void PickupSpawner_GrabAllXPSpecific::TickRoutine() {
 }
 
 bool PickupSpawner_GrabAllXPSpecific::SpawnPickupCondition(PickupItem::EType a_type) const {
-    return PickupSpawner::SpawnPickupCondition(a_type) && m_controller->ItemsAmountByType(PickupItem::EType::XP) > m_xpPickupsAmount;
+    return PickupSpawner::SpawnPickupCondition(a_type) &&
+           m_controller->ItemsAmountByType(PickupItem::EType::XP) > m_xpPickupsAmount;
 }
 
 void PickupSpawner_GrabAllXPSpecific::MovePickupNearThePlayer() {

@@ -27,7 +27,8 @@ private:
     float m_spawnRadiusAroundThePlayer = 10;
     float m_sqrPickupDistanceMin = 70;
 
-    AUTHORED_FIELDS(PickupSpawner, WithTickingCoroutine, m_spawnPickups, m_pickupsLimit, m_spawnRadiusAroundThePlayer, m_sqrPickupDistanceMin)
+    AUTHORED_FIELDS(PickupSpawner, WithTickingCoroutine, m_spawnPickups, m_pickupsLimit, m_spawnRadiusAroundThePlayer,
+                    m_sqrPickupDistanceMin)
 };
 
 /// Spawns only while many orbs lie about, and brings a grab-all that was left behind back to the leader.

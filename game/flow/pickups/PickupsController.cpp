@@ -39,7 +39,9 @@ void PickupsController::SpawnPickupItem(PickupItem::EType a_type, std::optional<
 }
 
 Task<> PickupsController::SpawnTask(PickupItem::EType a_type, std::optional<Item> a_item, Vec3 a_position) {
-    const Object* object = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::PICKUPS_DIR, EnumName(a_type)), {&GetObject(), a_position, GetTransform().Rotation()});
+    const Object* object =
+        co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::PICKUPS_DIR, EnumName(a_type)),
+                                  {&GetObject(), a_position, GetTransform().Rotation()});
     if (!object) co_return;
     auto* pickup = object->GetComponent<PickupItem>();
     if (!pickup) co_return Log::Error("Game object doesn't have pickup component! Please fix it...");

@@ -8,7 +8,8 @@ namespace Qelvar {
 class SpawnObjectsInARow final : public Component {
 public:
     /// The row stops when the instigator is gone.
-    void BeginPlay(std::string a_spawnMe, int a_amount, float a_step, float a_delay, Vec2 a_direction, Ref<Object> a_instigator);
+    void BeginPlay(std::string a_spawnMe, int a_amount, float a_step, float a_delay, Vec2 a_direction,
+                   Ref<Object> a_instigator);
 
 private:
     Task<> SpawnRow();

@@ -38,7 +38,8 @@ Transform* ActionGameQuests::GetQuestPoint(std::string_view a_pointId) const {
 }
 
 void ActionGameQuests::ToggleSubsToGameStart(bool a_on) {
-    if (ActionGameMode* mode = ActionGameMode::Current()) mode->e_onGameStart.Toggle(a_on, this, &ActionGameQuests::OnGameStartEvent);
+    if (ActionGameMode* mode = ActionGameMode::Current())
+        mode->e_onGameStart.Toggle(a_on, this, &ActionGameQuests::OnGameStartEvent);
 }
 
 void ActionGameQuests::ToggleSubsToQuests(bool a_on) {
@@ -70,7 +71,9 @@ void ActionGameQuests::OnQuestAdd(const QuestPtr& a_quest) {
 Task<> ActionGameQuests::SpawnQuestPoint(std::string a_questPointId) {
     const Transform* point = GetSpawnPointForQuestPoint(a_questPointId);
     if (!point) co_return;
-    Object* zone = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::ACTION_QUEST_POINT_FOLDER, a_questPointId), {.parent = &point->GetObject()});
+    Object* zone =
+        co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::ACTION_QUEST_POINT_FOLDER, a_questPointId),
+                                  {.parent = &point->GetObject()});
     if (zone) ToggleQuestPoint(true, a_questPointId, zone);
 }
 
@@ -119,7 +122,8 @@ void ActionGameQuests::OnQuestCompleteRoutine(std::string_view a_id, ActionGameQ
     if (!a_point) return;
     if (a_id == RESCUE_POINT) {
         const auto* rescue = a_point->As<ActionGameQuestPoint_Rescue>();
-        StartTask(InitRescueSubject(std::string(rescue ? rescue->CurrentBody() : ExtensionMethods::Random(RESCUE_CANDIDATES))));
+        StartTask(InitRescueSubject(
+            std::string(rescue ? rescue->CurrentBody() : ExtensionMethods::Random(RESCUE_CANDIDATES))));
     } else if (a_id == RESCUE_ESCAPE_POINT) {
         if (EndRescueSubject()) UIGeneral::ShowPopup(QUEST_RESCUE_COMPLETE, popupSeconds);
     } else if (a_id == BOMB_POINT) {
@@ -130,7 +134,8 @@ void ActionGameQuests::OnQuestCompleteRoutine(std::string_view a_id, ActionGameQ
 }
 
 Task<> ActionGameQuests::InitRescueSubject(std::string a_bodyId) {
-    const Object* object = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::SUBJECTS_DIR, Constants::Subject::RESCUE), {.parent = &GetObject()});
+    const Object* object = co_await InstantiateAsync(
+        Constants::Path::Prefab(Constants::Path::SUBJECTS_DIR, Constants::Subject::RESCUE), {.parent = &GetObject()});
     m_rescueSubject = object ? object->GetComponent<Subject>() : nullptr;
     const SubjectDataPtr record = QelvarConfigs::I()->subjects->Get(Constants::Subject::RESCUE, true);
     const Subject* leader = GameMode::I().Player();
@@ -140,7 +145,8 @@ Task<> ActionGameQuests::InitRescueSubject(std::string a_bodyId) {
     equipment->Add({Constants::Item::TYPE_EQUIP_BODY, a_bodyId, 1});
     m_rescueSubject->BeginPlay(record, equipment);
     const Vec3 offset(1, 1, 0);
-    if (auto* follow = object->GetComponent<AISubjectFollowTheTarget>()) follow->SetAim(&leader->GetTransform(), offset, 0);
+    if (auto* follow = object->GetComponent<AISubjectFollowTheTarget>())
+        follow->SetAim(&leader->GetTransform(), offset, 0);
     object->GetTransform().SetPosition(leader->GetTransform().Position() + offset);
 }
 

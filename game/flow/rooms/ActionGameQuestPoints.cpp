@@ -6,7 +6,8 @@ REGISTER_COMPONENT(ActionGameQuestPoints)
 
 void ActionGameQuestPoints::InitPoints() {
     m_questPoints.clear();
-    for (const Object* child : GetObject().Children()) m_questPoints[child->Name()].all.emplace_back(&child->GetTransform());
+    for (const Object* child : GetObject().Children())
+        m_questPoints[child->Name()].all.emplace_back(&child->GetTransform());
 }
 
 Transform* ActionGameQuestPoints::GetPoint(std::string_view a_id) {

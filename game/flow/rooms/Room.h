@@ -28,7 +28,9 @@ public:
     Transform* GetQuestPoint(std::string_view a_id) const;
 
 private:
-    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) { e_onSubjectEndPlay.Raise(a_subj, a_reason); }
+    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) {
+        e_onSubjectEndPlay.Raise(a_subj, a_reason);
+    }
 
     std::string m_roomId;
     Ref<PickupsController> m_pickupController;

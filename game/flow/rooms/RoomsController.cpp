@@ -26,7 +26,8 @@ Task<> RoomsController::SpawnRoom(std::string a_roomId) {
 }
 
 Task<> RoomsController::BuildRoom(std::string a_roomId) {
-    Object* object = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::ROOMS_DIR, a_roomId), {.parent = &GetObject()});
+    Object* object = co_await InstantiateAsync(Constants::Path::Prefab(Constants::Path::ROOMS_DIR, a_roomId),
+                                               {.parent = &GetObject()});
     if (!object) co_return;
     auto* room = object->GetComponent<Room>();
     if (!room || !room->IsComplete()) {
@@ -56,10 +57,12 @@ Transform* RoomsController::GetPlayerSpawnPos() const {
     return nullptr;
 }
 
-std::vector<Subject*> RoomsController::GetSubjectsByType(Subject::EType a_subjectType, std::string_view a_roomId) const {
+std::vector<Subject*> RoomsController::GetSubjectsByType(Subject::EType a_subjectType,
+                                                         std::string_view a_roomId) const {
     std::vector<Subject*> all;
     for (const Room* room : Rooms())
-        if (a_roomId.empty() || room->RoomID() == a_roomId) std::ranges::copy(room->GetSubjectsByType(a_subjectType), std::back_inserter(all));
+        if (a_roomId.empty() || room->RoomID() == a_roomId)
+            std::ranges::copy(room->GetSubjectsByType(a_subjectType), std::back_inserter(all));
     return all;
 }
 

@@ -32,7 +32,9 @@ public:
 private:
     Task<> BuildRoom(std::string a_roomId);
     void ToggleSubsToRoomEvents(Room& a_room, bool a_on);
-    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) { e_onSubjectEndPlay.Raise(a_subj, a_reason); }
+    void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) {
+        e_onSubjectEndPlay.Raise(a_subj, a_reason);
+    }
 
     Ref<EnvironmentController> m_envController;
     std::vector<Ref<Room>> m_rooms;

@@ -40,22 +40,26 @@ std::string QelvarStatics::AttributeToString(const Attribute& a_attribute) {
                        a_attribute.currentValue, a_attribute.maxValue);
 }
 
-std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const std::vector<Attribute>& a_list, std::span<const EAttributes> a_filter) {
+std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const std::vector<Attribute>& a_list,
+                                                              std::span<const EAttributes> a_filter) {
     std::vector<Attribute> picked;
     for (const Attribute& attribute : a_list)
         if (std::ranges::count(a_filter, attribute.id.As<EAttributes>()) > 0) picked.push_back(attribute);
     return picked;
 }
 
-std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const AttributeSet* a_set, std::span<const EAttributes> a_filter) {
+std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const AttributeSet* a_set,
+                                                              std::span<const EAttributes> a_filter) {
     return Pick(a_set, a_filter);
 }
 
-std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const EquipmentData* a_data, std::span<const EAttributes> a_filter) {
+std::vector<Attribute> QelvarStatics::GetAttributesOfInterest(const EquipmentData* a_data,
+                                                              std::span<const EAttributes> a_filter) {
     return Pick(a_data, a_filter);
 }
 
-void QelvarStatics::ApplyAttributeModifiersFromEffect(AttributeSet* a_set, std::string_view a_effectId, int a_times, bool a_add) {
+void QelvarStatics::ApplyAttributeModifiersFromEffect(AttributeSet* a_set, std::string_view a_effectId, int a_times,
+                                                      bool a_add) {
     if (!a_set || !QelvarConfigs::I()) return;
     for (int i = 0; i < a_times; ++i) {
         const EffectPtr effect = EffectStatics::Implementation(a_effectId, QelvarConfigs::I()->effects);

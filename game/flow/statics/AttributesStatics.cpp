@@ -37,7 +37,9 @@ Attribute FromString(std::string_view a_entry) {
     }
     const std::optional<float> current = ParseDecimal(fields[1]);
     if (!current) return {};
-    const auto bound = [&](std::size_t a_field) { return a_field < fields.size() ? ParseDecimal(fields[a_field]).value_or(0) : 0; };
+    const auto bound = [&](std::size_t a_field) {
+        return a_field < fields.size() ? ParseDecimal(fields[a_field]).value_or(0) : 0;
+    };
     return {*id, bound(2), bound(3), *current};
 }
 

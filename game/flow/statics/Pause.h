@@ -5,6 +5,8 @@
 namespace Qelvar::QelvarStatics {
 
 /// Every pause of the game goes through here.
-inline void ToggleGamePauseTimeScale(bool a_pause) { Time::SetScale(a_pause ? 0 : 1); }
+inline void ToggleGamePauseTimeScale(bool a_pause) {
+    Time::SetScale(a_pause ? 0 : 1);
+}
 
 } // namespace Qelvar::QelvarStatics

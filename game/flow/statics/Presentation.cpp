@@ -13,7 +13,8 @@ namespace Qelvar::QelvarStatics {
 
 void SetItemText(Label* a_label, const Item& a_item) {
     if (!a_label) return;
-    a_label->SetText(fmt::format("<sprite name={}> {}", a_item.TypeIDPair(), a_item.amount == 1 ? "" : fmt::to_string(a_item.amount)));
+    a_label->SetText(fmt::format("<sprite name={}> {}", a_item.TypeIDPair(),
+                                 a_item.amount == 1 ? "" : fmt::to_string(a_item.amount)));
 }
 
 void LoadEquipmentIcon(Image* a_image, const EquipmentData* a_data) {

@@ -25,22 +25,28 @@ inline constexpr std::string_view UI_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/
 inline constexpr std::string_view BOOST_ICONS_FOLDER = "Assets/_QelvarVisual/Art/2D/BoostIcons/";
 inline constexpr std::string_view ITEMS_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/ItemIcons/T_RESOURCE_ATLAS.png";
 inline constexpr std::string_view EQUIPMENT_ICONS_FOLDER = "Assets/_QelvarVisual/Art/2D/EquipmentIcons/";
-inline constexpr std::string_view ABILITY_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/AbilityIcons/ABILITY_ICONS_ATLAS.spriteatlasv2";
-inline constexpr std::string_view BADGE_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/BadgeIcons/T_ICON_BADGES.spriteatlasv2";
-inline constexpr std::string_view LEVELS_ILLUSTRATIONS_ATLAS = "Assets/_QelvarVisual/Art/2D/LevelIllustrations/LEVELS_ILLUSTRATION_ATLAS.spriteatlasv2";
-inline constexpr std::string_view BODY_EFFECTS_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/EffectsIcons/BODY_EFFECT_ICONS_ATLAS.spriteatlasv2";
-inline constexpr std::string_view ACHIEVEMENTS_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/Achievements/ACHIEVEMENTS_ICONS_ATLAS.spriteatlasv2";
-inline constexpr std::string_view SHOP_ENTRIES_ICONS_ATLAS = "Assets/_QelvarVisual/Art/2D/Shop/SHOP_ENTRIES_ATLAS.spriteatlasv2";
+inline constexpr std::string_view ABILITY_ICONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/AbilityIcons/ABILITY_ICONS_ATLAS.spriteatlasv2";
+inline constexpr std::string_view BADGE_ICONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/BadgeIcons/T_ICON_BADGES.spriteatlasv2";
+inline constexpr std::string_view LEVELS_ILLUSTRATIONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/LevelIllustrations/LEVELS_ILLUSTRATION_ATLAS.spriteatlasv2";
+inline constexpr std::string_view BODY_EFFECTS_ICONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/EffectsIcons/BODY_EFFECT_ICONS_ATLAS.spriteatlasv2";
+inline constexpr std::string_view ACHIEVEMENTS_ICONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/Achievements/ACHIEVEMENTS_ICONS_ATLAS.spriteatlasv2";
+inline constexpr std::string_view SHOP_ENTRIES_ICONS_ATLAS =
+    "Assets/_QelvarVisual/Art/2D/Shop/SHOP_ENTRIES_ATLAS.spriteatlasv2";
 
 /// The template of that id in a folder, which may or may not end in a slash.
 inline std::string Prefab(std::string_view a_folder, std::string_view a_id) {
-if (a_folder.ends_with('/')) a_folder.remove_suffix(1);
-return fmt::format("{0}/{1}.prefab", a_folder, a_id);
+    if (a_folder.ends_with('/')) a_folder.remove_suffix(1);
+    return fmt::format("{0}/{1}.prefab", a_folder, a_id);
 }
 
 /// A sprite of an atlas, or a mesh of a model file.
 inline std::string SubAsset(std::string_view a_file, std::string_view a_name) {
-return fmt::format("{}[{}]", a_file, a_name);
+    return fmt::format("{}[{}]", a_file, a_name);
 }
 } // namespace Path
 
