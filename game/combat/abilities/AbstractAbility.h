@@ -30,6 +30,8 @@ public:
     virtual void OnRemove(Subject& /*a_subj*/) {}
 
 protected:
+    void LogBadPayload() const { Log::Error("UNable to parse ability data payload! {}", m_data->id); }
+
     AbilitiesController& m_controller;
     AbilityDataPtr m_data;
 };
