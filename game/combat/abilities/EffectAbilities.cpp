@@ -31,11 +31,13 @@ void AbilityEffectsApplier::OnCooldownElapsed(Subject& a_subj) {
     Activate(m_controller, m_effects);
 }
 
-AbilityOnAttributeChangeEffectsApplier::AbilityOnAttributeChangeEffectsApplier(AbilitiesController& a_controller, AbilityDataPtr a_data)
+AbilityOnAttributeChangeEffectsApplier::AbilityOnAttributeChangeEffectsApplier(AbilitiesController& a_controller,
+                                                                               AbilityDataPtr a_data)
     : AbstractAbility(a_controller, std::move(a_data)) {
     const std::vector<std::string_view> parts = Split(m_data->payload, '|');
     if (parts.size() != 3) {
-        Log::Error(m_data->payload.empty() ? "SOmething went wrong! Please fix it!" : "Unable to parse data from effect payload!");
+        Log::Error(m_data->payload.empty() ? "SOmething went wrong! Please fix it!"
+                                           : "Unable to parse data from effect payload!");
         return;
     }
     for (const std::string& attribute : ExtensionMethods::AsList(parts[0])) ParseAttribute(attribute);
@@ -48,20 +50,26 @@ AbilityOnAttributeChangeEffectsApplier::AbilityOnAttributeChangeEffectsApplier(A
 void AbilityOnAttributeChangeEffectsApplier::ParseAttribute(std::string_view a_text) {
     const int sign = a_text.starts_with('+') - a_text.starts_with('-');
     const std::optional<AttributeId> id = AttributeId::Parse(a_text.substr(sign != 0));
-    if (id && !m_attributesOfInterest.emplace(id->value, sign).second) Log::Error("Duplicated attribute {0}! Skip!", EnumName(id->As<EAttributes>()));
+    if (id && !m_attributesOfInterest.emplace(id->value, sign).second)
+        Log::Error("Duplicated attribute {0}! Skip!", EnumName(id->As<EAttributes>()));
 }
 
 bool AbilityOnAttributeChangeEffectsApplier::ChanceCheck() const {
     return RollFraction(m_chance);
 }
 
-void AbilityOnAttributeChangeEffectsApplier::OnSubjectAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& a_mf) {
+void AbilityOnAttributeChangeEffectsApplier::OnSubjectAttributeChangeEvent(Subject& /*a_subj*/,
+                                                                           const Attribute& a_attrib,
+                                                                           const AttributeModifier& a_mf) {
     const auto wanted = m_attributesOfInterest.find(a_attrib.id.value);
-    if (wanted == m_attributesOfInterest.end() || a_mf.value == 0 || static_cast<float>(wanted->second) * a_mf.value < 0) return;
+    if (wanted == m_attributesOfInterest.end() || a_mf.value == 0 ||
+        static_cast<float>(wanted->second) * a_mf.value < 0)
+        return;
     if (ChanceCheck()) Activate(m_controller, m_effects);
 }
 
-AbilityOnSomeEventEffectsApplier::AbilityOnSomeEventEffectsApplier(AbilitiesController& a_controller, AbilityDataPtr a_data)
+AbilityOnSomeEventEffectsApplier::AbilityOnSomeEventEffectsApplier(AbilitiesController& a_controller,
+                                                                   AbilityDataPtr a_data)
     : AbstractAbility(a_controller, std::move(a_data)) {
     if (!ParsePayload()) LogBadPayload();
 }

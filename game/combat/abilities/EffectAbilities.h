@@ -29,7 +29,8 @@ class AbilityOnAttributeChangeEffectsApplier final : public AbstractAbility {
 public:
     AbilityOnAttributeChangeEffectsApplier(AbilitiesController& a_controller, AbilityDataPtr a_data);
 
-    void OnSubjectAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib, const AttributeModifier& a_mf) override;
+    void OnSubjectAttributeChangeEvent(Subject& a_subj, const Attribute& a_attrib,
+                                       const AttributeModifier& a_mf) override;
 
     bool ChanceCheck() const;
 

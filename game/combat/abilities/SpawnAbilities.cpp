@@ -33,8 +33,11 @@ AbilitySpawnOnEnemyDead::AbilitySpawnOnEnemyDead(AbilitiesController& a_controll
 }
 
 void AbilitySpawnOnEnemyDead::OnEnemyDead(Subject& a_subj, Subject::EDestroyReason a_reason) {
-    if (a_reason == Subject::EDestroyReason::NONE || m_spawnOnEnemyDead.empty() || (a_reason & m_requiredFlags) != m_requiredFlags) return;
-    if (RollFraction(m_chance)) m_controller.StartTask(SpawnTask(&m_controller, m_data, m_spawnOnEnemyDead, a_subj.GetTransform().Position()));
+    if (a_reason == Subject::EDestroyReason::NONE || m_spawnOnEnemyDead.empty() ||
+        (a_reason & m_requiredFlags) != m_requiredFlags)
+        return;
+    if (RollFraction(m_chance))
+        m_controller.StartTask(SpawnTask(&m_controller, m_data, m_spawnOnEnemyDead, a_subj.GetTransform().Position()));
 }
 
 AbilitySpawnOnSomeEvent::AbilitySpawnOnSomeEvent(AbilitiesController& a_controller, AbilityDataPtr a_data)

@@ -18,7 +18,8 @@ private:
     std::string m_spawnOnEnemyDead;
 };
 
-/// May spawn an object at its unit on one of the unit's events. Payload: "SHOT|0.1|address". Further parts are the object's.
+/// May spawn an object at its unit on one of the unit's events. Payload: "SHOT|0.1|address". Further parts are the
+/// object's.
 class AbilitySpawnOnSomeEvent final : public AbstractAbility {
 public:
     AbilitySpawnOnSomeEvent(AbilitiesController& a_controller, AbilityDataPtr a_data);

@@ -25,7 +25,9 @@ private:
 
     void OnObjectEnter(Object& a_object) {
         auto* set = a_object.GetComponent<AttributeSet>();
-        if (!set || TeamTagStatics::IsFriendlyTeam(&a_object, &GetObject()) || std::ranges::count(m_affected, Ref(set)) > 0) return;
+        if (!set || TeamTagStatics::IsFriendlyTeam(&a_object, &GetObject()) ||
+            std::ranges::count(m_affected, Ref(set)) > 0)
+            return;
         m_affected.emplace_back(set);
         for (const AttributeModifier& mf : m_mfs) set->ApplyAttributeModifier(mf);
     }
@@ -36,7 +38,8 @@ private:
     }
 
     void Revert(AttributeSet& a_set) const {
-        for (const AttributeModifier& mf : m_mfs | std::views::reverse) a_set.ApplyAttributeModifier(AttributeModifiersStatics::Revert(mf));
+        for (const AttributeModifier& mf : m_mfs | std::views::reverse)
+            a_set.ApplyAttributeModifier(AttributeModifiersStatics::Revert(mf));
     }
 
     std::vector<AttributeModifier> m_mfs;

@@ -12,7 +12,8 @@ public:
     }
 
 private:
-    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& /*a_mf*/) override {
+    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib,
+                                const AttributeModifier& /*a_mf*/) override {
         if (a_attrib.id == EAttributes::RANGE) Resize();
     }
 

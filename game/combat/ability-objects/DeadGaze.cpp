@@ -25,13 +25,16 @@ private:
 
     void OnApply() { QelvarStatics::PlayVFXByAddress(Constants::VFX::DEAD_GAZE, GetTransform(), &GetObject()); }
 
-    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& /*a_mf*/) override {
+    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib,
+                                const AttributeModifier& /*a_mf*/) override {
         if (a_attrib.id == EAttributes::RANGE) RefreshRange(a_attrib.currentValue);
         if (a_attrib.id == EAttributes::DAMAGE_MELEE) RefreshDamage(m_meleeDamagePercent * a_attrib.currentValue);
     }
 
     void RefreshDamage(float a_newDamage) const {
-        if (m_attributeMf) m_attributeMf->SetAttributeModifier({EAttributes::HEALTH, EModifierType::ADD, -a_newDamage, EPayloadFlags::CLAMP | EPayloadFlags::MELEE});
+        if (m_attributeMf)
+            m_attributeMf->SetAttributeModifier(
+                {EAttributes::HEALTH, EModifierType::ADD, -a_newDamage, EPayloadFlags::CLAMP | EPayloadFlags::MELEE});
     }
 
     void RefreshRange(float a_newRange) const {

@@ -11,7 +11,8 @@ public:
     void BeginPlay(Ref<Object> a_instigator) override;
 
 protected:
-    virtual void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& /*a_attrib*/, const AttributeModifier& /*a_mf*/) {}
+    virtual void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& /*a_attrib*/,
+                                        const AttributeModifier& /*a_mf*/) {}
 
     /// The unit's; 0 without one.
     float Value(EAttributes a_id) const { return m_subj ? m_subj->Value(a_id) : 0; }

@@ -17,7 +17,8 @@ public:
         if (!m_subj || !projectile) return;
         const Vec3 target = Target();
         const Vec2 direction(Normalized(target - m_subj->GetTransform().Position()));
-        projectile->BeginPlay({target + m_aimOffset, direction, m_speed, a_instigator, 1, Value(EAttributes::DAMAGE_RANGE), m_flags});
+        projectile->BeginPlay(
+            {target + m_aimOffset, direction, m_speed, a_instigator, 1, Value(EAttributes::DAMAGE_RANGE), m_flags});
     }
 
 private:
@@ -27,7 +28,8 @@ private:
         return ActionGameMode::GetPointNearThePlayer(10, 5, point) ? point : m_subj->GetTransform().Position();
     }
 
-    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& /*a_mf*/) override {
+    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib,
+                                const AttributeModifier& /*a_mf*/) override {
         if (a_attrib.id == EAttributes::DAMAGE_RANGE) RefreshDamage();
     }
 

@@ -45,7 +45,8 @@ private:
     float m_projectileDamage = 10;
     ShotData m_shotData;
 
-    AUTHORED_FIELDS(InitObjectFromAbility_ProjectilesFiring, InitObjectFromAbility, m_projectileSpeed, m_projectileDamage)
+    AUTHORED_FIELDS(InitObjectFromAbility_ProjectilesFiring, InitObjectFromAbility, m_projectileSpeed,
+                    m_projectileDamage)
 };
 
 } // namespace Qelvar

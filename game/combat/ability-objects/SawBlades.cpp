@@ -23,7 +23,8 @@ public:
 private:
     static int GetSawAmount() { return GameMode::Initialized() ? GameMode::I().PController->Squad()->Size() : 1; }
 
-    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib, const AttributeModifier& /*a_mf*/) override {
+    void OnAttributeChangeEvent(Subject& /*a_subj*/, const Attribute& a_attrib,
+                                const AttributeModifier& /*a_mf*/) override {
         if (a_attrib.id == EAttributes::DAMAGE_MELEE) RefreshDamage();
     }
 
