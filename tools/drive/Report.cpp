@@ -1,6 +1,7 @@
 #include "tools/drive/Report.h"
 
 #include "platform/scene/Scenes.h"
+#include "tools/drive/StateHash.h"
 
 namespace Qelvar::Drive {
 
@@ -13,6 +14,7 @@ const std::string& Report::Close(Session& a_session) {
     Add("frames", a_session.FrameCount());
     Add("game_seconds", std::round(a_session.GameSeconds() * 1000) / 1000);
     Add("scene", Scenes::ActiveName());
+    Add("state_hash", StateHash());
     // An error on the way out counts too.
     a_session.Quit();
     m_errors = a_session.ErrorCount();

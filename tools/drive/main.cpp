@@ -1,5 +1,6 @@
 #include "platform/host/CommandLine.h"
 #include "platform/text/BitmapExport.h"
+#include "tools/drive/Bench.h"
 #include "tools/drive/ContentCheck.h"
 #include "tools/drive/Preview.h"
 #include "tools/drive/Report.h"
@@ -53,9 +54,17 @@ Action DeclarePreview(CLI::App& o_app) {
     };
 }
 
+Action DeclareBench(CLI::App& o_app) {
+    const auto options = std::make_shared<BenchOptions>();
+    o_app.add_option("--enemies", options->enemies, "How many are kept alive")->check(CLI::Range(0, 100000))->capture_default_str();
+    o_app.add_flag("--draw", options->draw, "Also draws every frame, and reports the worst counts");
+    return [options](Session& a_session, Report& o_report) { RunBench(a_session, *options, o_report); };
+}
+
 constexpr Command Commands[] = {
     {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
+    {"bench", "Measures the frame with a horde around the squad", DeclareBench},
     {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},
 };
 

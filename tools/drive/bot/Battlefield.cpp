@@ -1,0 +1,84 @@
+#include "tools/drive/bot/Battlefield.h"
+
+#include "framework/quests/QuestsController.h"
+#include "framework/core/TeamTag.h"
+#include "game/combat/guns/Gun.h"
+#include "game/combat/projectiles/ProjectileBulletLike.h"
+#include "game/combat/projectiles/ProjectileParabolic.h"
+#include "game/combat/population/SubjectsController.h"
+#include "game/flow/modes/GameMode.h"
+#include "game/flow/pickups/PickupsController.h"
+#include "game/flow/quests/PointsOfInterest.h"
+#include "game/flow/rooms/Room.h"
+#include "game/flow/rooms/RoomsController.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scenes.h"
+
+namespace Qelvar::Drive {
+
+namespace {
+
+/// About half a screen.
+constexpr float SightRadius = 12;
+constexpr float BodyRadius = 0.4F;
+constexpr float BlastRadius = 2;
+
+void AddEnemies(const Room& a_room, Battlefield& o_field) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Subject* enemy : Live(a_room.SController().Subjects())) {
+        const Vec2 position = enemy->GetTransform().Position2D();
+        const float distance = glm::distance(position, o_field.leader);
+        if (enemy->Type() == Subject::EType::ENEMY_BOSS) o_field.boss = position;
+        if (distance < std::exchange(nearest, std::min(nearest, distance))) o_field.nearestEnemy = position;
+        if (distance < SightRadius)
+            o_field.threats.push_back({position, Vec2(0), enemy->Value(EAttributes::SPEED), std::max(enemy->Value(EAttributes::RANGE_MELEE), 1.0F)});
+    }
+}
+
+void AddPickups(const Room& a_room, Battlefield& o_field) {
+    for (const PickupItem* orb : Live(a_room.PController().GetItemsByType(PickupItem::EType::XP)))
+        if (!orb->IsCollected()) o_field.orbs.push_back(orb->GetTransform().Position2D());
+    for (const PickupItem* grab : Live(a_room.PController().GetItemsByType(PickupItem::EType::ALL_XP_GRAB)))
+        o_field.grabAll = grab->GetTransform().Position2D();
+}
+
+/// Shots, and what they and the fallen leave behind, have no parent.
+void AddHazards(int a_ownTeam, Battlefield& o_field) {
+    for (const Object* root : Scenes::Roots()) {
+        const auto* team = root->IsActive() ? root->GetComponent<TeamTag>() : nullptr;
+        if (!team || team->teamId == a_ownTeam) continue;
+        const auto* bullet = root->GetComponent<ProjectileBulletLike>();
+        if (const auto* lob = root->GetComponent<ProjectileParabolic>()) {
+            o_field.threats.push_back({.position = Vec2(lob->LandingPoint()), .reach = BlastRadius});
+        } else if (const auto* collider = root->GetComponentInChildren<Collider>()) {
+            const Rect bounds = collider->Bounds();
+            o_field.threats.push_back({bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0, bounds.Size().x / 2 + BodyRadius});
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Battlefield> Battlefield::Look() {
+    const Subject* leader = GameMode::Initialized() ? GameMode::I().Player() : nullptr;
+    if (!leader || !leader->Alive()) return std::nullopt;
+    const GameMode& mode = GameMode::I();
+
+    Battlefield field;
+    field.leader = leader->GetTransform().Position2D();
+    field.speed = leader->Value(EAttributes::SPEED);
+    field.gunRange = leader->MyGun()->GetMaxRange();
+    field.pickupRadius = leader->Value(EAttributes::PICKUP_RADIUS);
+    const Attribute lives = leader->Attributes()->GetAttribute(EAttributes::LIVES);
+    field.vigour = InverseLerp(0, lives.maxValue, lives.currentValue);
+    for (const Room* room : mode.RController->Rooms()) {
+        AddEnemies(*room, field);
+        AddPickups(*room, field);
+    }
+    AddHazards(leader->GetComponent<TeamTag>()->teamId, field);
+    const Transform* zone = QuestStatics::GetPointOfInterest(mode.QController->GetMostRelevantQuest(false), leader->GetTransform().Position());
+    if (zone && zone->GetObject().IsActive()) field.questZone = zone->Position2D();
+    return field;
+}
+
+} // namespace Qelvar::Drive
