@@ -1,11 +1,11 @@
 #include "tools/drive/Bench.h"
 
-#include "game/combat/squad/Squad.h"
+#include "framework/gacha/GachaConfigSO.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/population/SubjectsController_EnemiesAroundTheSquad.h"
+#include "game/combat/squad/Squad.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/config/QelvarConfigs.h"
-#include "framework/gacha/GachaConfigSO.h"
 #include "game/flow/level/ActionGameMode.h"
 #include "game/flow/level/ActionTimers.h"
 #include "game/flow/pickups/PickupsController.h"
@@ -30,12 +30,14 @@ constexpr int EnemiesOfLevel = 5;
 
 double Percentile(std::vector<double> a_samples, double a_share) {
     std::ranges::sort(a_samples);
-    return std::round(a_samples[static_cast<std::size_t>(a_share * static_cast<double>(a_samples.size() - 1))] * 1000) / 1000;
+    return std::round(a_samples[static_cast<std::size_t>(a_share * static_cast<double>(a_samples.size() - 1))] * 1000) /
+           1000;
 }
 
 /// Gives the player six more slots and the equipment for them; the squad takes them up as it would from a save.
 void Recruit() {
-    constexpr std::string_view guns[] = {"GR_AUTORIFFLE", "GR_SMG", "GR_CROSSBOW", "GR_GRENADIER", "GR_SNIPER", "GR_ROCKET"};
+    constexpr std::string_view guns[] = {"GR_AUTORIFFLE", "GR_SMG",    "GR_CROSSBOW",
+                                         "GR_GRENADIER",  "GR_SNIPER", "GR_ROCKET"};
     for (const std::string_view gun : guns) {
         SubjectState ally{std::string(Constants::Subject::ALLY), 0, 0, std::make_shared<ItemStore>()};
         ally.equipmentStore->Add({Constants::Item::TYPE_EQUIP_BODY, "C_SOLDIER", 1});
@@ -48,7 +50,8 @@ void Recruit() {
 /// Keeps the level as the benchmark wants it, between frames.
 class Horde {
 public:
-    Horde(ActionGameMode& a_mode, int a_enemies) : m_mode(a_mode), m_room(*a_mode.RController->GetRoom()), m_enemies(a_enemies) {
+    Horde(ActionGameMode& a_mode, int a_enemies)
+        : m_mode(a_mode), m_room(*a_mode.RController->GetRoom()), m_enemies(a_enemies) {
         m_mode.Timers()->ToggleMainTimer(false);
         m_mode.Timers()->ToggleSubTimer(false);
         m_room.SController().StopRoutines();
@@ -64,7 +67,8 @@ public:
 
     void TopUp() const {
         for (int count = m_room.SController().GetSubjectsAmount({}); count < m_enemies; ++count)
-            m_room.SController().SpawnSubject(m_draws[Random::Range(0, static_cast<int>(m_draws.size()))], PointAround(8, 22));
+            m_room.SController().SpawnSubject(m_draws[Random::Range(0, static_cast<int>(m_draws.size()))],
+                                              PointAround(8, 22));
         for (int count = m_room.PController().ItemsAmountByType(PickupItem::EType::XP); count < Orbs; ++count)
             m_room.PController().SpawnPickupItem(PickupItem::EType::XP, std::nullopt, PointAround(6, 22));
     }
@@ -93,7 +97,8 @@ private:
 void RunBench(Session& a_session, const BenchOptions& a_options, Report& o_report) {
     if (!a_session.Until([] { return QelvarConfigs::I() != nullptr; })) return o_report.Fail("The game did not start");
     Recruit();
-    if (!a_session.Until([] { return GameMode::Initialized() && ActionGameMode::Current(); })) return o_report.Fail("No level started");
+    if (!a_session.Until([] { return GameMode::Initialized() && ActionGameMode::Current(); }))
+        return o_report.Fail("No level started");
 
     const Horde horde(*ActionGameMode::Current(), a_options.enemies);
     Hands hands(a_session);

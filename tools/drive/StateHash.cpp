@@ -10,9 +10,11 @@ namespace Qelvar::Drive {
 
 std::string StateHash() {
     std::string state;
-    if (GameInstance::Exist() && QelvarConfigs::I()) state += ToJson(GameInstance::Store()) + ToJson(GameInstance::NewItemsForUIProcessing());
+    if (GameInstance::Exist() && QelvarConfigs::I())
+        state += ToJson(GameInstance::Store()) + ToJson(GameInstance::NewItemsForUIProcessing());
     if (GameMode::Exist()) state += ToJson(GameMode::I().Store);
-    for (const Subject* unit : Scenes::FindAll<Subject>(ESearch::All)) state += ToJson(SubjectExtensionMethods::AsState(*unit));
+    for (const Subject* unit : Scenes::FindAll<Subject>(ESearch::All))
+        state += ToJson(SubjectExtensionMethods::AsState(*unit));
 
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char byte : state) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;

@@ -56,7 +56,9 @@ Action DeclarePreview(CLI::App& o_app) {
 
 Action DeclareBench(CLI::App& o_app) {
     const auto options = std::make_shared<BenchOptions>();
-    o_app.add_option("--enemies", options->enemies, "How many are kept alive")->check(CLI::Range(0, 100000))->capture_default_str();
+    o_app.add_option("--enemies", options->enemies, "How many are kept alive")
+        ->check(CLI::Range(0, 100000))
+        ->capture_default_str();
     o_app.add_flag("--draw", options->draw, "Also draws every frame, and reports the worst counts");
     return [options](Session& a_session, Report& o_report) { RunBench(a_session, *options, o_report); };
 }

@@ -1,11 +1,11 @@
 #include "tools/drive/bot/Battlefield.h"
 
-#include "framework/quests/QuestsController.h"
 #include "framework/core/TeamTag.h"
+#include "framework/quests/QuestsController.h"
 #include "game/combat/guns/Gun.h"
+#include "game/combat/population/SubjectsController.h"
 #include "game/combat/projectiles/ProjectileBulletLike.h"
 #include "game/combat/projectiles/ProjectileParabolic.h"
-#include "game/combat/population/SubjectsController.h"
 #include "game/flow/modes/GameMode.h"
 #include "game/flow/pickups/PickupsController.h"
 #include "game/flow/quests/PointsOfInterest.h"
@@ -31,7 +31,8 @@ void AddEnemies(const Room& a_room, Battlefield& o_field) {
         if (enemy->Type() == Subject::EType::ENEMY_BOSS) o_field.boss = position;
         if (distance < std::exchange(nearest, std::min(nearest, distance))) o_field.nearestEnemy = position;
         if (distance < SightRadius)
-            o_field.threats.push_back({position, Vec2(0), enemy->Value(EAttributes::SPEED), std::max(enemy->Value(EAttributes::RANGE_MELEE), 1.0F)});
+            o_field.threats.push_back({position, Vec2(0), enemy->Value(EAttributes::SPEED),
+                                       std::max(enemy->Value(EAttributes::RANGE_MELEE), 1.0F)});
     }
 }
 
@@ -52,7 +53,8 @@ void AddHazards(int a_ownTeam, Battlefield& o_field) {
             o_field.threats.push_back({.position = Vec2(lob->LandingPoint()), .reach = BlastRadius});
         } else if (const auto* collider = root->GetComponentInChildren<Collider>()) {
             const Rect bounds = collider->Bounds();
-            o_field.threats.push_back({bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0, bounds.Size().x / 2 + BodyRadius});
+            o_field.threats.push_back(
+                {bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0, bounds.Size().x / 2 + BodyRadius});
         }
     }
 }
@@ -76,7 +78,8 @@ std::optional<Battlefield> Battlefield::Look() {
         AddPickups(*room, field);
     }
     AddHazards(leader->GetComponent<TeamTag>()->teamId, field);
-    const Transform* zone = QuestStatics::GetPointOfInterest(mode.QController->GetMostRelevantQuest(false), leader->GetTransform().Position());
+    const Transform* zone = QuestStatics::GetPointOfInterest(mode.QController->GetMostRelevantQuest(false),
+                                                             leader->GetTransform().Position());
     if (zone && zone->GetObject().IsActive()) field.questZone = zone->Position2D();
     return field;
 }

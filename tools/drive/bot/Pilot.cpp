@@ -20,7 +20,8 @@ std::optional<Vec2> RichestOrb(const Battlefield& a_field) {
     float bestWorth = 0;
     for (std::size_t i = 0; i < a_field.orbs.size(); i += step) {
         const Vec2 orb = a_field.orbs[i];
-        const auto company = std::ranges::count_if(a_field.orbs, [orb](Vec2 a_other) { return SqrLength(a_other - orb) < 6; });
+        const auto company =
+            std::ranges::count_if(a_field.orbs, [orb](Vec2 a_other) { return SqrLength(a_other - orb) < 6; });
         const float worth = static_cast<float>(company) / (4 + SqrLength(orb - a_field.leader) / 4);
         if (worth > std::exchange(bestWorth, std::max(bestWorth, worth))) best = orb;
     }
@@ -31,19 +32,25 @@ std::optional<Vec2> RichestOrb(const Battlefield& a_field) {
 
 Pilot::Goal Pilot::ChooseGoal(const Battlefield& a_field) {
     const float boldness = 0.5F + a_field.vigour;
-    const auto within = [&](std::optional<Vec2> a_place, float a_distance) { return a_place && glm::distance(*a_place, a_field.leader) < a_distance; };
-    if (a_field.boss && !within(a_field.boss, a_field.gunRange * 0.75F)) return {*a_field.boss, a_field.gunRange * 0.6F, 2 * boldness};
-    if (a_field.questZone && within(a_field.questZone, 4) && !a_field.boss) return {*a_field.questZone, 1, 3 * boldness};
+    const auto within = [&](std::optional<Vec2> a_place, float a_distance) {
+        return a_place && glm::distance(*a_place, a_field.leader) < a_distance;
+    };
+    if (a_field.boss && !within(a_field.boss, a_field.gunRange * 0.75F))
+        return {*a_field.boss, a_field.gunRange * 0.6F, 2 * boldness};
+    if (a_field.questZone && within(a_field.questZone, 4) && !a_field.boss)
+        return {*a_field.questZone, 1, 3 * boldness};
     if (a_field.grabAll && within(a_field.grabAll, 13)) return {*a_field.grabAll, 0, boldness};
     const std::optional<Vec2> orb = RichestOrb(a_field);
-    if (a_field.questZone && !a_field.boss && !within(orb, a_field.pickupRadius + 3)) return {*a_field.questZone, 1, boldness};
+    if (a_field.questZone && !a_field.boss && !within(orb, a_field.pickupRadius + 3))
+        return {*a_field.questZone, 1, boldness};
     if (orb && (!a_field.boss || within(orb, 6))) return {*orb, 0, boldness};
     return {a_field.boss.value_or(a_field.nearestEnemy.value_or(a_field.leader)), a_field.gunRange * 0.7F, 0.5F};
 }
 
 Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
     WayFinder* ways = Ways();
-    const Vec2 waypoint = ways ? ways->Detour(a_field.leader, a_goal.position).value_or(a_goal.position) : a_goal.position;
+    const Vec2 waypoint =
+        ways ? ways->Detour(a_field.leader, a_goal.position).value_or(a_goal.position) : a_goal.position;
     const float slack = waypoint == a_goal.position ? a_goal.radius : 0;
     const auto remaining = [&](Vec2 a_place) { return std::max(glm::distance(a_place, waypoint) - slack, 0.0F); };
 
@@ -71,7 +78,8 @@ Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
 float Pilot::Danger(const Battlefield& a_field, Vec2 a_place, float a_seconds) {
     float danger = 0;
     for (const Battlefield::Threat& threat : a_field.threats) {
-        const float gap = glm::distance(threat.position + threat.velocity * a_seconds, a_place) - threat.chaseSpeed * a_seconds - threat.reach;
+        const float gap = glm::distance(threat.position + threat.velocity * a_seconds, a_place) -
+                          threat.chaseSpeed * a_seconds - threat.reach;
         const float closeness = std::clamp(Comfort - gap, 0.0F, Comfort + 1);
         danger += closeness * closeness * (threat.chaseSpeed > 0 ? 1.0F : 2.0F);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/drive/bot/Battlefield.h"
 #include "platform/navigation/NavGraph.h"
+#include "tools/drive/bot/Battlefield.h"
 
 namespace Qelvar::Drive {
 
