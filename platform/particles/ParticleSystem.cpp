@@ -71,7 +71,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     LeavePlaying();
-    m_endPending = false;
+    // Hidden with a parent, a flash would otherwise go off again when that parent next shows.
+    if (std::exchange(m_endPending, false) && m_end == EParticleEnd::DEACTIVATE && !GetObject().IsActive())
+        GetObject().SetActive(false);
 }
 
 void ParticleSystem::OnLateUpdate(float a_deltaTime) {
