@@ -79,7 +79,7 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnLateUpdate(float a_deltaTime) {
     if (IsPlaying()) {
         const bool wasEmitting = m_age <= m_emitsUntil;
-        m_age += a_deltaTime * m_simulationSpeed;
+        m_age += (m_realTime ? Time::RealDelta() : a_deltaTime) * m_simulationSpeed;
         // The first pose is taken here and not in Play, because a pooled effect is placed after it is switched on.
         if (m_space == EParticleSpace::WORLD && wasEmitting) {
             m_trail.ForgetBefore(m_age - m_particle.LongestLife());

@@ -65,6 +65,8 @@ private:
     ParticleRecipe m_particle;
     EParticleSpace m_space = EParticleSpace::WORLD;
     float m_simulationSpeed = 1;
+    /// Plays on through a pause.
+    bool m_realTime = false;
     bool m_playOnEnable = true;
     EParticleEnd m_end = EParticleEnd::NOTHING;
 
@@ -76,7 +78,7 @@ private:
     EmitterTrail m_trail;
 
     AUTHORED_FIELDS(ParticleSystem, Component, m_look, m_texture, m_startColor, m_emission, m_particle, m_space,
-                    m_simulationSpeed, m_playOnEnable, m_end)
+                    m_simulationSpeed, m_realTime, m_playOnEnable, m_end)
 };
 
 } // namespace Platform

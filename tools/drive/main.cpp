@@ -44,7 +44,7 @@ Action DeclarePreview(CLI::App& o_app) {
     const CLI::Option* file = o_app.add_option("--out", "The PNG file to write")->required();
     o_app.add_option("--clip", options->clips, "Plays these clips, each over the one before")->delimiter(',');
     o_app.add_option("--animation", options->animation, "The graph for a model's clips")->capture_default_str();
-    o_app.add_option("--seconds", options->seconds, "Shows a template over this long")->check(CLI::Range(0, 600));
+    o_app.add_option("--seconds", options->seconds, "Shows a template over this long")->check(CLI::Range(0.0, 600.0));
     o_app.add_option("--at", options->places, "Shows all together, as the game's camera does over each place")
         ->delimiter(',')
         ->type_name("X,Y,...");

@@ -43,6 +43,13 @@ TEST_F(ParticleSystemTest, EmitsBurstsAndRatesAndLetsThemDie) {
     }
 }
 
+TEST_F(ParticleSystemTest, ARealTimeEffectPlaysOutInAPause) {
+    const Ref system = &Make(R"("m_emission": {"bursts": [{"count": 1}]}, "m_realTime": true, "m_end": "DESTROY")");
+    Time::SetScale(0);
+    RunFor(1);
+    EXPECT_FALSE(system);
+}
+
 TEST_F(ParticleSystemTest, AParticleFliesFallsFadesAndStandsStillInAPause) {
     ParticleSystem& system = Make(R"("m_emission": {"bursts": [{"count": 1}]}, "m_simulationSpeed": 2,
         "m_particle": {"lifetime": 2, "shape": "CONE", "spread": 0, "direction": [0, 1, 0], "speed": 3, "gravity": 4,
