@@ -1,6 +1,7 @@
 #include "tools/drive/Scenario.h"
 
 #include "platform/core/Strings.h"
+#include "tools/drive/bot/Bot.h"
 
 #include <fmt/format.h>
 
@@ -96,10 +97,11 @@ Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_
     if (lines.empty()) return fmt::format("{}: has no commands", a_name);
 
     Hands hands(a_session);
+    Bot bot(a_session, hands);
     for (const Line& line : lines) {
         if (!a_session.IsRunning()) return failureAt(line, "the game is not running");
         const int errorsBefore = a_session.ErrorCount();
-        if (const Failure failure = line.command->run({a_session, hands, line.arguments}))
+        if (const Failure failure = line.command->run({a_session, hands, bot, line.arguments}))
             return failureAt(line, *failure);
         if (a_session.ErrorCount() > errorsBefore) return failureAt(line, "an error was logged");
     }

@@ -7,6 +7,8 @@
 
 namespace Qelvar::Drive {
 
+class Bot;
+
 /// Why a step failed, or nothing when it did not.
 using Failure = std::optional<std::string>;
 
@@ -14,6 +16,7 @@ using Failure = std::optional<std::string>;
 struct Step {
     Session& session;
     Hands& hands;
+    Bot& bot;
     std::span<const std::string> arguments;
 
     const std::string& Word(std::size_t a_index) const { return arguments[a_index]; }

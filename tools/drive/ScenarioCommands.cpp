@@ -1,3 +1,5 @@
+#include "game/flow/app/GameInstance.h"
+#include "game/flow/level/ActionGameMode.h"
 #include "platform/core/Clock.h"
 #include "platform/host/EventTranslator.h"
 #include "platform/scene/Scenes.h"
@@ -6,6 +8,7 @@
 #include "platform/ui/Widget.h"
 #include "tools/drive/ScenarioCommand.h"
 #include "tools/drive/Sight.h"
+#include "tools/drive/bot/Bot.h"
 
 #include <fmt/ranges.h>
 
@@ -14,6 +17,7 @@ namespace Qelvar::Drive {
 namespace {
 
 constexpr float PatienceSeconds = 60;
+constexpr float LongestPlaySeconds = 600;
 constexpr std::nullopt_t Done = std::nullopt;
 
 Failure Unless(bool a_held, std::string a_reason) {
@@ -105,6 +109,51 @@ Failure Key(const Step& a_step) {
     return Unless(key.has_value(), "there is no such key");
 }
 
+/// Waits for the object of the world that the first argument names.
+Ref<Object> AwaitObject(const Step& a_step) {
+    Ref<Object> found;
+    a_step.bot.PlayUntil([&] { return static_cast<bool>(found = Sight::FindInWorld(a_step.Word(0))); }, PatienceSeconds);
+    return found;
+}
+
+Failure Walk(const Step& a_step) {
+    const Ref<Object> target = AwaitObject(a_step);
+    if (!target) return "there is no such object";
+    return Unless(a_step.bot.WalkTo(target, 0.8F), "the leader did not get there");
+}
+
+Failure Occupy(const Step& a_step) {
+    const Ref<Object> target = AwaitObject(a_step);
+    if (!target) return "there is no such object";
+    return Unless(a_step.bot.Occupy(target), "it is still there");
+}
+
+Failure Autoplay(const Step& a_step) {
+    a_step.bot.PlayUntil([] { return ActionGameMode::Current() && ActionGameMode::Current()->IsOver(); }, a_step.Number(0));
+    return Done;
+}
+
+/// The arguments are a mood and a name.
+Failure PlayUntilVisible(const Step& a_step) {
+    const Bot::EMood mood = a_step.Word(0) == "idle" ? Bot::EMood::Idle : Bot::EMood::Fight;
+    return Unless(a_step.bot.PlayUntil([&] { return Sight::IsVisible(a_step.Word(1)); }, LongestPlaySeconds, mood), "it never showed");
+}
+
+/// In the player's store, and else in the scene's.
+float HeldAmount(const Step& a_step) {
+    ItemPtr item = GameInstance::GetItem(a_step.Word(0), a_step.Word(1));
+    if (!item && GameMode::Initialized()) item = GameMode::I().Store->Get(a_step.Word(0), a_step.Word(1), false);
+    return item ? static_cast<float>(item->amount) : 0;
+}
+
+Failure ExpectItem(const Step& a_step) {
+    return Unless(HeldAmount(a_step) == a_step.Number(2), fmt::format("the amount is {}", HeldAmount(a_step)));
+}
+
+Failure ExpectItemAtLeast(const Step& a_step) {
+    return Unless(HeldAmount(a_step) >= a_step.Number(2), fmt::format("the amount is {}", HeldAmount(a_step)));
+}
+
 Failure Ads(const Step& a_step) {
     static const std::map<std::string, EAdAnswer> Answers{{"watched", EAdAnswer::Watched},
                                                           {"skipped", EAdAnswer::Skipped},
@@ -152,6 +201,10 @@ constexpr ScenarioCommand Commands[] = {
     {"drag NAME DX DY SECONDS", Drag},
     {"stick X Y SECONDS", Stick},
     {"key KEY SECONDS", Key},
+    {"walk NAME", Walk},
+    {"occupy NAME", Occupy},
+    {"autoplay SECONDS", Autoplay},
+    {"autoplay|idle until visible NAME", PlayUntilVisible},
     {"ads watched|skipped|none|card", Ads},
     {"focus on|off", Focus},
     {"clock +SECONDS", AdvanceClock},
@@ -160,6 +213,8 @@ constexpr ScenarioCommand Commands[] = {
     {"expect scene NAME", ExpectScene},
     {"expect visible|hidden|tappable NAME", ExpectState},
     {"expect text NAME TEXT", ExpectText},
+    {"expect item TYPE ID AMOUNT", ExpectItem},
+    {"expect item TYPE ID at least AMOUNT", ExpectItemAtLeast},
     {"shot FILE", Shot},
     {"dump", Dump},
 };

@@ -2,6 +2,8 @@
 
 #include "platform/core/Screen.h"
 #include "platform/core/Strings.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -47,6 +49,12 @@ std::vector<std::string> TextsOf(std::string_view a_name) {
         if (seen.label && std::ranges::any_of(owners, holdsIt)) texts.push_back(seen.label->Text());
     }
     return texts;
+}
+
+Object* FindInWorld(std::string_view a_name) {
+    for (const Collider* collider : Scenes::FindAll<Collider>())
+        if (collider->GetObject().HasPathTail(a_name)) return &collider->GetObject();
+    return nullptr;
 }
 
 std::string Dump() {

@@ -1,0 +1,92 @@
+#include "tools/drive/bot/Bot.h"
+
+#include "game/flow/level/ActionGameMode.h"
+#include "tools/drive/Sight.h"
+#include "platform/ui/Widget.h"
+
+namespace Qelvar::Drive {
+
+namespace {
+
+/// It looks and decides this often, whatever the frame rate.
+constexpr float ReactionSeconds = 0.15F;
+constexpr float WalkPatienceSeconds = 120;
+
+bool IsInPlay(const Ref<Object>& a_object) {
+    return a_object && a_object->IsActive();
+}
+
+} // namespace
+
+Bot::Bot(Session& a_session, Hands& a_hands) : m_session(a_session), m_hands(a_hands), m_whims(a_session.Options().seed) {}
+
+void Bot::Step(EMood a_mood) {
+    AnswerOffers();
+    const std::optional<Battlefield> field = a_mood == EMood::Fight ? Battlefield::Look() : std::nullopt;
+    Act(field, field ? std::optional(Pilot::ChooseGoal(*field)) : std::nullopt);
+}
+
+void Bot::StepTowards(const Pilot::Goal& a_goal) {
+    AnswerOffers();
+    Act(Battlefield::Look(), a_goal);
+}
+
+void Bot::Act(const std::optional<Battlefield>& a_field, const std::optional<Pilot::Goal>& a_goal) {
+    if (a_field && a_goal)
+        m_hands.Steer(m_pilot.Steer(*a_field, *a_goal));
+    else
+        m_hands.LetGoOfStick();
+    m_session.Frames(std::max(m_session.FramesIn(ReactionSeconds), 1));
+}
+
+bool Bot::PlayUntil(const std::function<bool()>& a_condition, float a_seconds, EMood a_mood) {
+    const double end = m_session.GameSeconds() + a_seconds;
+    while (!a_condition() && m_session.GameSeconds() < end && Engine::HasFocus()) Step(a_mood);
+    m_hands.LetGoOfStick();
+    return a_condition();
+}
+
+bool Bot::WalkTo(Ref<Object> a_target, float a_radius) {
+    return Approach(a_target, 0, [&] {
+        const std::optional<Battlefield> field = Battlefield::Look();
+        return field && glm::distance(field->leader, a_target->GetTransform().Position2D()) < a_radius;
+    });
+}
+
+bool Bot::Occupy(Ref<Object> a_target) {
+    return Approach(a_target, 1, [] { return false; });
+}
+
+bool Bot::Approach(Ref<Object> a_target, float a_radius, const std::function<bool()>& a_arrived) {
+    const auto done = [&] { return !IsInPlay(a_target) || a_arrived(); };
+    const double end = m_session.GameSeconds() + WalkPatienceSeconds;
+    while (!done() && m_session.GameSeconds() < end && Engine::HasFocus()) StepTowards({a_target->GetTransform().Position2D(), a_radius, 3});
+    m_hands.LetGoOfStick();
+    return done();
+}
+
+bool Bot::Tap(std::string_view a_name) {
+    const std::vector<VisibleWidget> found = Sight::FindAll(a_name);
+    const auto target = std::ranges::find_if(found, &VisibleWidget::tappable);
+    if (target != found.end()) m_hands.Tap(target->rect.Center());
+    return target != found.end();
+}
+
+void Bot::AnswerOffers() {
+    const ActionGameMode* mode = GameMode::Initialized() ? ActionGameMode::Current() : nullptr;
+    if (!mode || mode->IsOver()) return;
+    if (mode->State() == ActionGameMode::EActionState::PAUSED)
+        PickAbility();
+    else if (!mode->Player()->Alive())
+        Tap(m_watchesAds ? "ReviveYes" : "ReviveNo");
+}
+
+void Bot::PickAbility() {
+    if (!Sight::IsTappable("Select")) return;
+    std::vector<VisibleWidget> cards = VisibleWidgets();
+    std::erase_if(cards, [](const VisibleWidget& a_seen) { return !a_seen.tappable || !a_seen.widget->GetObject().Parent()->HasPathTail("Offers"); });
+    if (!cards.empty()) m_hands.Tap(cards[m_whims.Range(0, static_cast<int>(cards.size()))].rect.Center());
+    if (Tap("Select")) ++m_choicesMade;
+}
+
+} // namespace Qelvar::Drive

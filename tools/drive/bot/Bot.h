@@ -1,0 +1,51 @@
+#pragma once
+
+#include "tools/drive/bot/Pilot.h"
+#include "tools/drive/Hands.h"
+#include "platform/core/Random.h"
+
+namespace Qelvar::Drive {
+
+/// Plays a level as a decent player would, with nothing but the hands: it reads the scene and never changes it.
+class Bot {
+public:
+    /// How it spends a moment.
+    enum class EMood { Fight, Idle };
+
+    Bot(Session& a_session, Hands& a_hands);
+
+    /// Answers whatever the level asks, steers, and lets the time of one reaction pass.
+    void Step(EMood a_mood = EMood::Fight);
+    /// The same with a goal of the caller's.
+    void StepTowards(const Pilot::Goal& a_goal);
+
+    /// Steps until the condition holds, and lets go of the stick. False when it has not within that time.
+    bool PlayUntil(const std::function<bool()>& a_condition, float a_seconds, EMood a_mood = EMood::Fight);
+
+    /// Until the leader is within the radius of the object, or the object is out of play. False when that takes too long.
+    bool WalkTo(Ref<Object> a_target, float a_radius);
+    /// Stays by the object until it is out of play, as a quest's zone is when its time is up.
+    bool Occupy(Ref<Object> a_target);
+
+    /// False when nothing of that name answers a tap.
+    bool Tap(std::string_view a_name);
+
+    /// Whether it takes the revives that are offered for an advertisement.
+    void SetWatchesAds(bool a_watches) { m_watchesAds = a_watches; }
+    int ChoicesMade() const { return m_choicesMade; }
+
+private:
+    void AnswerOffers();
+    void PickAbility();
+    void Act(const std::optional<Battlefield>& a_field, const std::optional<Pilot::Goal>& a_goal);
+    bool Approach(Ref<Object> a_target, float a_radius, const std::function<bool()>& a_arrived);
+
+    Session& m_session;
+    Hands& m_hands;
+    Pilot m_pilot;
+    RandomStream m_whims;
+    bool m_watchesAds = false;
+    int m_choicesMade = 0;
+};
+
+} // namespace Qelvar::Drive
