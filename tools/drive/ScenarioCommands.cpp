@@ -112,7 +112,8 @@ Failure Key(const Step& a_step) {
 /// Waits for the object of the world that the first argument names.
 Ref<Object> AwaitObject(const Step& a_step) {
     Ref<Object> found;
-    a_step.bot.PlayUntil([&] { return static_cast<bool>(found = Sight::FindInWorld(a_step.Word(0))); }, PatienceSeconds);
+    a_step.bot.PlayUntil([&] { return static_cast<bool>(found = Sight::FindInWorld(a_step.Word(0))); },
+                         PatienceSeconds);
     return found;
 }
 
@@ -129,14 +130,16 @@ Failure Occupy(const Step& a_step) {
 }
 
 Failure Autoplay(const Step& a_step) {
-    a_step.bot.PlayUntil([] { return ActionGameMode::Current() && ActionGameMode::Current()->IsOver(); }, a_step.Number(0));
+    a_step.bot.PlayUntil([] { return ActionGameMode::Current() && ActionGameMode::Current()->IsOver(); },
+                         a_step.Number(0));
     return Done;
 }
 
 /// The arguments are a mood and a name.
 Failure PlayUntilVisible(const Step& a_step) {
     const Bot::EMood mood = a_step.Word(0) == "idle" ? Bot::EMood::Idle : Bot::EMood::Fight;
-    return Unless(a_step.bot.PlayUntil([&] { return Sight::IsVisible(a_step.Word(1)); }, LongestPlaySeconds, mood), "it never showed");
+    return Unless(a_step.bot.PlayUntil([&] { return Sight::IsVisible(a_step.Word(1)); }, LongestPlaySeconds, mood),
+                  "it never showed");
 }
 
 /// In the player's store, and else in the scene's.

@@ -1,8 +1,8 @@
 #include "tools/drive/bot/Bot.h"
 
 #include "game/flow/level/ActionGameMode.h"
-#include "tools/drive/Sight.h"
 #include "platform/ui/Widget.h"
+#include "tools/drive/Sight.h"
 
 namespace Qelvar::Drive {
 
@@ -18,7 +18,8 @@ bool IsInPlay(const Ref<Object>& a_object) {
 
 } // namespace
 
-Bot::Bot(Session& a_session, Hands& a_hands) : m_session(a_session), m_hands(a_hands), m_whims(a_session.Options().seed) {}
+Bot::Bot(Session& a_session, Hands& a_hands)
+    : m_session(a_session), m_hands(a_hands), m_whims(a_session.Options().seed) {}
 
 void Bot::Step(EMood a_mood) {
     AnswerOffers();
@@ -60,7 +61,8 @@ bool Bot::Occupy(Ref<Object> a_target) {
 bool Bot::Approach(Ref<Object> a_target, float a_radius, const std::function<bool()>& a_arrived) {
     const auto done = [&] { return !IsInPlay(a_target) || a_arrived(); };
     const double end = m_session.GameSeconds() + WalkPatienceSeconds;
-    while (!done() && m_session.GameSeconds() < end && Engine::HasFocus()) StepTowards({a_target->GetTransform().Position2D(), a_radius, 3});
+    while (!done() && m_session.GameSeconds() < end && Engine::HasFocus())
+        StepTowards({a_target->GetTransform().Position2D(), a_radius, 3});
     m_hands.LetGoOfStick();
     return done();
 }
@@ -84,7 +86,9 @@ void Bot::AnswerOffers() {
 void Bot::PickAbility() {
     if (!Sight::IsTappable("Select")) return;
     std::vector<VisibleWidget> cards = VisibleWidgets();
-    std::erase_if(cards, [](const VisibleWidget& a_seen) { return !a_seen.tappable || !a_seen.widget->GetObject().Parent()->HasPathTail("Offers"); });
+    std::erase_if(cards, [](const VisibleWidget& a_seen) {
+        return !a_seen.tappable || !a_seen.widget->GetObject().Parent()->HasPathTail("Offers");
+    });
     if (!cards.empty()) m_hands.Tap(cards[m_whims.Range(0, static_cast<int>(cards.size()))].rect.Center());
     if (Tap("Select")) ++m_choicesMade;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/drive/bot/Pilot.h"
-#include "tools/drive/Hands.h"
 #include "platform/core/Random.h"
+#include "tools/drive/Hands.h"
+#include "tools/drive/bot/Pilot.h"
 
 namespace Qelvar::Drive {
 
@@ -22,7 +22,8 @@ public:
     /// Steps until the condition holds, and lets go of the stick. False when it has not within that time.
     bool PlayUntil(const std::function<bool()>& a_condition, float a_seconds, EMood a_mood = EMood::Fight);
 
-    /// Until the leader is within the radius of the object, or the object is out of play. False when that takes too long.
+    /// Until the leader is within the radius of the object, or the object is out of play. False when that takes too
+    /// long.
     bool WalkTo(Ref<Object> a_target, float a_radius);
     /// Stays by the object until it is out of play, as a quest's zone is when its time is up.
     bool Occupy(Ref<Object> a_target);
