@@ -20,7 +20,7 @@ layout(location = 9) in vec4 a_style;
 
 uniform highp sampler2D u_bones;
 uniform mat4 u_worldToClip;
-uniform vec3 u_sunDirection, u_sun, u_ambient;
+uniform vec3 u_ahead, u_sunDirection, u_sun, u_ambient;
 out mediump vec4 v_color;
 
 void main() {
@@ -41,6 +41,10 @@ void main() {
     // Shade deepens a colour instead of greying it: the weaker channels lose most.
     vec3 hue = a_color.rgb / max(max(a_color.r, a_color.g), max(a_color.b, 0.01));
     light *= mix(vec3(1.0), hue, 0.45 * (1.0 - sunlit));
+#ifdef BONES_PER_ROW
+    // A figure darkens towards its outline, which tells it from its like in a crowd.
+    light *= mix(0.45 + 0.25 * hue, vec3(1.0), smoothstep(-0.1, 0.5, -dot(facing, u_ahead)));
+#endif
 
     vec3 color = a_color.rgb * mix(light, vec3(1.0), max(a_color.a, a_style.y));
     color = mix(color, vec3(dot(color, vec3(0.299, 0.587, 0.114))), a_style.z) * a_tint.rgb;
@@ -74,6 +78,7 @@ void ModelPass::Draw(const SceneList& a_list, std::span<const ModelBatch> a_batc
     for (const GlShader* shader : {&m_rigidShader, &m_posedShader}) {
         shader->Use();
         shader->Set("u_worldToClip", a_list.viewpoint.WorldToClip());
+        shader->Set("u_ahead", a_list.viewpoint.Ahead());
         shader->Set("u_sunDirection", Normalized(a_list.sky.sunDirection));
         shader->Set("u_sun", Vec3(a_list.sky.sun.AsVec4()));
         shader->Set("u_ambient", Vec3(a_list.sky.ambient.AsVec4()));

@@ -13,6 +13,8 @@ constexpr float ShadowHeight = 0.012F;
 constexpr float ShadowSlip = 0.3F;
 /// The rounded corner and fading rim of an oblong shadow, in world units.
 constexpr float ShadowRim = 0.55F;
+/// A figure that has sunk this far into the ground has lost its shadow.
+constexpr float SunkenDepth = 0.6F;
 
 ModelBatch& BatchFor(std::vector<ModelBatch>& o_batches, const std::shared_ptr<const Mesh>& a_mesh,
                      const Mesh::Chunk& a_chunk, bool a_posed, bool a_mirrored) {
@@ -51,18 +53,20 @@ void SceneList::AddModel(const Model& a_model, const Mat4& a_toWorld, const Mate
 
     const std::shared_ptr<const Mesh>& mesh = a_model.GetMesh();
     Mat4 shadowToWorld = a_toWorld;
+    float shadowStrength = alpha;
     if (a_pose) {
         const size_t root = bones.size();
         a_model.GetSkeleton().AppendMatrices(*a_pose, bones);
         // The shadow stays under the middle of a figure that leans or topples.
         shadowToWorld *= glm::translate(ToMat4(bones[root]), {0, mesh->extent.Center().y, 0});
+        shadowStrength *= InverseLerp(SunkenDepth, 0, a_toWorld[3].z);
     }
 
     const bool mirrored = glm::determinant(glm::mat3(a_toWorld)) < 0;
     const bool cullsChunks = !a_pose && mesh->chunks.size() > 1;
     for (const Mesh::Chunk& chunk : mesh->chunks) {
         if (cullsChunks && !viewpoint.Sees(chunk.extent, a_toWorld)) continue;
-        for (const Mesh::Shadow& shadow : chunk.shadows) AddShadow(shadow, shadowToWorld, alpha);
+        for (const Mesh::Shadow& shadow : chunk.shadows) AddShadow(shadow, shadowToWorld, shadowStrength);
         if (chunk.count == 0) continue;
         std::vector<ModelBatch>& batches = !solid ? blended : chunk.ground ? ground : solids;
         BatchFor(batches, mesh, chunk, a_pose != nullptr, mirrored).instances.push_back(instance);
