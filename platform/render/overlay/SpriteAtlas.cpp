@@ -1,5 +1,7 @@
 #include "platform/render/overlay/SpriteAtlas.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -7,7 +9,9 @@ constexpr size_t MostPages = 4;
 constexpr int SmallestDrawing = 16;
 /// Portraits are dear, so one that grows out of nothing is not made again at every small size.
 constexpr int SmallestPortrait = 64;
-constexpr int LargestSide = 1024;
+constexpr int LargestPortrait = 1024;
+/// All that a page holds inside its padding, so that a drawing that fills the screen stays sharp.
+constexpr int LargestDrawing = Atlas<glm::u8vec4>::PageSide - 2;
 /// A slight enlargement cannot be seen, and spares a raster of four times the area.
 constexpr float AllowedEnlargement = 1.1F;
 
@@ -17,7 +21,8 @@ const TextureRegion& SpriteAtlas::Get(const Sprite& a_sprite, float a_scale) {
     const std::optional<ModelPicture>& picture = a_sprite.Picture();
     const float shown = std::max(a_sprite.Size().x, a_sprite.Size().y) * a_scale;
     int side = picture ? SmallestPortrait : SmallestDrawing;
-    while (side < LargestSide && static_cast<float>(side) * AllowedEnlargement < shown) side *= 2;
+    const int largest = picture ? LargestPortrait : LargestDrawing;
+    while (side < largest && static_cast<float>(side) * AllowedEnlargement < shown) side = std::min(side * 2, largest);
 
     const auto [entry, isNew] = m_regions.try_emplace({a_sprite.Fingerprint(), side});
     if (isNew)
