@@ -14,9 +14,9 @@ constexpr float GroundTolerance = 1e-3F;
 /// Every solid darkens a little towards its foot, which sets it off from what it stands on.
 constexpr float FootBrightness = 0.9F;
 
-Extent ExtentOf(const Shape& a_shape) {
+Extent ExtentOf(const MeshShape& a_shape) {
     Extent extent;
-    for (const Shape::Vertex& vertex : a_shape.vertices) extent.Include(vertex.position);
+    for (const MeshShape::Vertex& vertex : a_shape.vertices) extent.Include(vertex.position);
     return extent;
 }
 
@@ -88,7 +88,7 @@ void MeshBaker::AddCopy(const ModelPart& a_part, const Context& a_context) {
 }
 
 void MeshBaker::AddShape(const ModelPart& a_part, const Context& a_context) {
-    Shape placed = *a_part.shape;
+    MeshShape placed = *a_part.shape;
     if (placed.indices.empty()) return;
     placed.Transform(a_context.matrix);
     const Extent own = ExtentOf(*a_part.shape), extent = ExtentOf(placed);

@@ -1,6 +1,7 @@
 #include "platform/render/model/ModelPart.h"
 
 #include "platform/render/Model.h"
+#include "platform/render/model/Footprint.h"
 #include "platform/render/model/ShapeReader.h"
 
 namespace Platform {
@@ -32,23 +33,26 @@ void ReadInclusion(JsonNode a_node, const Model& a_owner, ModelPart& o_part) {
 }
 
 ModelPart ReadPart(JsonNode a_node, const Model& a_owner, const ModelPart::Finish& a_inherited) {
-    a_node.AllowOnly({"box",   "wedge", "ball",   "dome",  "cylinder", "cone",    "rod",    "ring",
-                      "lathe", "plate", "patch",  "spot",  "outline",  "path",    "model",  "parts",
-                      "name",  "at",    "turn",   "scale", "mirror",   "places",  "repeat", "scatter",
-                      "vary",  "seed",  "color",  "glow",  "bone",     "palette", "taper",  "bevel",
-                      "sides", "rough", "facets", "wavy",  "curved",   "width",   "from",   "to"});
+    a_node.AllowOnly({"box",    "wedge", "ball",    "dome",    "cylinder", "cone",    "rod",   "ring",   "lathe",
+                      "plate",  "patch", "spot",    "outline", "path",     "model",   "parts", "name",   "at",
+                      "turn",   "scale", "mirror",  "places",  "repeat",   "scatter", "vary",  "seed",   "color",
+                      "glow",   "bone",  "palette", "taper",   "bevel",    "sides",   "rough", "facets", "wavy",
+                      "curved", "width", "from",    "to",      "solid",    "backdrop"});
     ModelPart part{.name = a_node.Get("name", std::string()),
                    .finish = ReadFinish(a_node, a_owner, a_inherited),
                    .copies = ReadPartCopies(a_node),
-                   .mirror = a_node.Get("mirror", false)};
+                   .mirror = a_node.Get("mirror", false),
+                   .footprints = ReadFootprints(a_node),
+                   .backdrop = a_node.Get("backdrop", false)};
 
-    std::optional<Shape> shape = ReadShape(a_node);
+    std::optional<MeshShape> shape = ReadShape(a_node);
     const std::optional<JsonNode> group = a_node.Find("parts");
-    if (int(shape.has_value()) + int(group.has_value()) + int(a_node.Find("model").has_value()) != 1)
-        a_node.Fail("expected one shape, \"model\" or \"parts\"");
+    const int kinds = int(shape.has_value()) + int(group.has_value()) + int(a_node.Find("model").has_value());
+    if (kinds == 0 && !part.footprints.empty()) return part;
+    if (kinds != 1) a_node.Fail("expected one shape, \"model\" or \"parts\"");
 
     if (shape)
-        part.shape = std::make_shared<Shape>(std::move(*shape));
+        part.shape = std::make_shared<MeshShape>(std::move(*shape));
     else if (group)
         part.group = ModelPart::ReadList(*group, a_owner, part.finish);
     else

@@ -2,8 +2,9 @@
 
 #include "platform/animation/Skeleton.h"
 #include "platform/core/Containers.h"
+#include "platform/physics/Shape.h"
+#include "platform/render/model/MeshShape.h"
 #include "platform/render/model/PartCopy.h"
-#include "platform/render/model/Shape.h"
 
 #include <memory>
 
@@ -48,8 +49,12 @@ struct ModelPart {
     Finish finish;
     std::vector<PartCopy> copies;
     bool mirror = false;
+    /// The ground that each copy blocks.
+    std::vector<Shape> footprints;
+    /// Out of everybody's reach: nothing in it blocks the ground.
+    bool backdrop = false;
 
-    std::shared_ptr<const Shape> shape;
+    std::shared_ptr<const MeshShape> shape;
     std::vector<ModelPart> group;
     std::shared_ptr<const Model> model;
     /// Changes to the palette of `model`.

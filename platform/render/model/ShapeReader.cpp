@@ -26,35 +26,35 @@ std::vector<Vec2> Points(JsonNode a_node, size_t a_fewest) {
     return points;
 }
 
-Shape Sized(Shape a_shape, JsonNode a_size) {
+MeshShape Sized(MeshShape a_shape, JsonNode a_size) {
     a_shape.Transform(glm::scale(Mat4(1), a_size.As<Vec3>()));
     return a_shape;
 }
 
-Shape Cylinder(JsonNode a_part, Vec2 a_size, float a_taper, int a_sides) {
+MeshShape Cylinder(JsonNode a_part, Vec2 a_size, float a_taper, int a_sides) {
     const float bottom = a_size.x / 2, top = bottom * a_part.Get("taper", a_taper), half = a_size.y / 2;
     const float bevel = std::min({a_part.Get("bevel", 0.F), top, half});
     std::vector<Vec2> profile{{0, -half}, {bottom, -half}, {top, half - bevel}};
     if (bevel > 0) profile.emplace_back(top - bevel, half);
     if (top > bevel) profile.emplace_back(0, half);
-    return Shape::Lathe(profile, Sides(a_part, a_sides));
+    return MeshShape::Lathe(profile, Sides(a_part, a_sides));
 }
 
-Shape Rod(JsonNode a_width, JsonNode a_part) {
+MeshShape Rod(JsonNode a_width, JsonNode a_part) {
     const auto from = a_part.At("from").As<Vec3>(), to = a_part.At("to").As<Vec3>();
     const float length = glm::distance(from, to);
     if (length < 1e-4F) a_part.At("to").Fail("the rod has no length");
-    Shape rod = Cylinder(a_part, {a_width.As<float>(), length}, 1, 6);
+    MeshShape rod = Cylinder(a_part, {a_width.As<float>(), length}, 1, 6);
     rod.Transform(glm::translate(Mat4(1), (from + to) / 2.F) * glm::mat4_cast(FromToRotation({0, 1, 0}, to - from)));
     return rod;
 }
 
-Shape Ring(JsonNode a_size, JsonNode a_part) {
+MeshShape Ring(JsonNode a_size, JsonNode a_part) {
     const auto size = a_size.As<Vec3>();
     const float outer = size.x / 2, inner = outer - size.z, half = size.y / 2;
     const std::vector<Vec2> solid{{inner, -half}, {outer, -half}, {outer, half}, {inner, half}, {inner, -half}};
     const std::vector<Vec2> flat{{outer, 0}, {inner, 0}};
-    return Shape::Lathe(half > 0 ? solid : flat, Sides(a_part, half > 0 ? 12 : 32));
+    return MeshShape::Lathe(half > 0 ? solid : flat, Sides(a_part, half > 0 ? 12 : 32));
 }
 
 /// Cuts every corner, twice, which turns a few points into a curve with the same ends.
@@ -70,7 +70,7 @@ std::vector<Vec2> Smoothed(std::vector<Vec2> a_points) {
     return a_points;
 }
 
-Shape Spot(JsonNode a_size, JsonNode a_part) {
+MeshShape Spot(JsonNode a_size, JsonNode a_part) {
     std::vector<Vec2> outline = EllipseOutline(a_size.As<Vec2>(), Sides(a_part, 24));
     // A few waves round the rim, rather than a jolt at each corner, give a puddle instead of a star.
     RandomStream random(Seed(a_part));
@@ -79,35 +79,39 @@ Shape Spot(JsonNode a_size, JsonNode a_part) {
         for (size_t i = 0; i < outline.size(); ++i)
             outline[i] *= 1 + height * std::sin(start + 2 * Pi * waves * float(i) / float(outline.size()));
     }
-    return Shape::Patch(outline);
+    return MeshShape::Patch(outline);
 }
 
-std::optional<Shape> ReadKind(std::string_view a_kind, JsonNode a_value, JsonNode a_part) {
+std::optional<MeshShape> ReadKind(std::string_view a_kind, JsonNode a_value, JsonNode a_part) {
     const float bevel = a_part.Get("bevel", 0.F);
-    if (a_kind == "box") return Shape::Box(a_value.As<Vec3>(), a_part.Get("taper", Vec2(1)), bevel);
-    if (a_kind == "wedge") return Shape::Wedge(a_value.As<Vec3>());
-    if (a_kind == "ball") return Sized(Shape::Ball(Sides(a_part, 8)), a_value);
-    if (a_kind == "dome") return Sized(Shape::Dome(Sides(a_part, 8)), a_value);
+    if (a_kind == "box") return MeshShape::Box(a_value.As<Vec3>(), a_part.Get("taper", Vec2(1)), bevel);
+    if (a_kind == "wedge") return MeshShape::Wedge(a_value.As<Vec3>());
+    if (a_kind == "ball") return Sized(MeshShape::Ball(Sides(a_part, 8)), a_value);
+    if (a_kind == "dome") return Sized(MeshShape::Dome(Sides(a_part, 8)), a_value);
     if (a_kind == "cylinder") return Cylinder(a_part, a_value.As<Vec2>(), 1, 8);
     if (a_kind == "cone") return Cylinder(a_part, a_value.As<Vec2>(), 0, 8);
     if (a_kind == "rod") return Rod(a_value, a_part);
     if (a_kind == "ring") return Ring(a_value, a_part);
-    if (a_kind == "lathe") return Shape::Lathe(Points(a_value, 2), Sides(a_part, 8));
-    if (a_kind == "plate") return Shape::Plate(Points(a_value, 3), a_part.At("width").As<float>());
-    if (a_kind == "patch") return Shape::Patch(RectangleOutline(a_value.As<Vec2>(), bevel));
+    if (a_kind == "lathe") return MeshShape::Lathe(Points(a_value, 2), Sides(a_part, 8));
+    if (a_kind == "plate") return MeshShape::Plate(Points(a_value, 3), a_part.At("width").As<float>());
+    if (a_kind == "patch") return MeshShape::Patch(RectangleOutline(a_value.As<Vec2>(), bevel));
     if (a_kind == "spot") return Spot(a_value, a_part);
-    if (a_kind == "outline") return Shape::Patch(Points(a_value, 3));
+    if (a_kind == "outline") return MeshShape::Patch(Points(a_value, 3));
     if (a_kind != "path") return std::nullopt;
-    const std::vector<Vec2> points = Points(a_value, 2);
-    return Shape::Path(a_part.Get("curved", false) ? Smoothed(points) : points, a_part.At("width").As<float>());
+    return MeshShape::Path(ReadPathPoints(a_part), a_part.At("width").As<float>());
 }
 
 } // namespace
 
-std::optional<Shape> ReadShape(JsonNode a_part) {
-    std::optional<Shape> shape;
+std::vector<Vec2> ReadPathPoints(JsonNode a_part) {
+    const std::vector<Vec2> points = Points(a_part.At("path"), 2);
+    return a_part.Get("curved", false) ? Smoothed(points) : points;
+}
+
+std::optional<MeshShape> ReadShape(JsonNode a_part) {
+    std::optional<MeshShape> shape;
     for (const auto& [key, value] : a_part.Members()) {
-        std::optional<Shape> named = ReadKind(key, value, a_part);
+        std::optional<MeshShape> named = ReadKind(key, value, a_part);
         if (named && shape) value.Fail("a part has one shape");
         if (named) shape = std::move(named);
     }

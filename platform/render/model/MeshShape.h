@@ -9,7 +9,7 @@
 namespace Platform {
 
 /// Uncoloured triangles in a model's axes: X right, Y up, Z forward. cross(b - a, c - a) points out of a triangle.
-struct Shape {
+struct MeshShape {
     struct Vertex {
         glm::vec3 position;
         glm::vec3 normal;
@@ -19,21 +19,21 @@ struct Shape {
     std::vector<uint32_t> indices;
 
     /// Centred. `a_taper` scales the top face's width and depth; `a_bevel` cuts the edges, which then shade as round.
-    static Shape Box(glm::vec3 a_size, glm::vec2 a_taper, float a_bevel);
+    static MeshShape Box(glm::vec3 a_size, glm::vec2 a_taper, float a_bevel);
     /// A centred box whose top slopes down to its front edge.
-    static Shape Wedge(glm::vec3 a_size);
+    static MeshShape Wedge(glm::vec3 a_size);
     /// An outline in X and Y, of either direction and not crossing itself, thickened along Z.
-    static Shape Plate(std::span<const glm::vec2> a_outline, float a_thickness);
+    static MeshShape Plate(std::span<const glm::vec2> a_outline, float a_thickness);
     /// A profile of (radius, height) points turned about Y. Its outer side is listed from the bottom up.
-    static Shape Lathe(std::span<const glm::vec2> a_profile, int a_sides);
+    static MeshShape Lathe(std::span<const glm::vec2> a_profile, int a_sides);
     /// A ball of diameter 1, centred.
-    static Shape Ball(int a_sides);
+    static MeshShape Ball(int a_sides);
     /// The upper half of a ball, 1 wide and 1 high, standing on Y = 0.
-    static Shape Dome(int a_sides);
+    static MeshShape Dome(int a_sides);
     /// An outline in X and Z that lies flat and faces up.
-    static Shape Patch(std::span<const glm::vec2> a_outline);
+    static MeshShape Patch(std::span<const glm::vec2> a_outline);
     /// A flat band with round ends and corners along points in X and Z.
-    static Shape Path(std::span<const glm::vec2> a_points, float a_width);
+    static MeshShape Path(std::span<const glm::vec2> a_points, float a_width);
 
     void Transform(const glm::mat4& a_matrix);
     /// Gives every triangle its own normal, for a cut look.
@@ -45,7 +45,7 @@ private:
     /// Adds a flat convex face, wound so that it looks along `a_outwards`.
     void AddFace(std::initializer_list<glm::vec3> a_corners, glm::vec3 a_outwards);
     void AddTriangle(uint32_t a_first, uint32_t a_second, uint32_t a_third, glm::vec3 a_outwards);
-    void Append(const Shape& a_other);
+    void Append(const MeshShape& a_other);
 };
 
 /// `a_sides` points on an ellipse of the given width and depth.

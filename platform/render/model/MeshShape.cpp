@@ -1,4 +1,4 @@
-#include "platform/render/model/Shape.h"
+#include "platform/render/model/MeshShape.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -75,7 +75,7 @@ std::vector<vec2> ArcProfile(float a_turns, int a_bands) {
 
 } // namespace
 
-Shape Shape::Box(vec3 a_size, vec2 a_taper, float a_bevel) {
+MeshShape MeshShape::Box(vec3 a_size, vec2 a_taper, float a_bevel) {
     const vec3 half = a_size / 2.f;
     const float bevel = std::min({a_bevel, half.x * 0.95f, half.y * 0.95f, half.z * 0.95f});
     const auto signsOf = [](int a_corner) {
@@ -84,7 +84,7 @@ Shape Shape::Box(vec3 a_size, vec2 a_taper, float a_bevel) {
     // Each corner has one vertex for each face that meets there.
     const auto vertex = [](int a_corner, int a_axis) { return uint32_t(a_corner * 3 + a_axis); };
 
-    Shape box;
+    MeshShape box;
     for (int corner = 0; corner < 8; ++corner) {
         const vec3 signs = signsOf(corner);
         for (int axis = 0; axis < 3; ++axis) {
@@ -118,19 +118,19 @@ Shape Shape::Box(vec3 a_size, vec2 a_taper, float a_bevel) {
     return box;
 }
 
-Shape Shape::Wedge(vec3 a_size) {
+MeshShape MeshShape::Wedge(vec3 a_size) {
     const vec3 half = a_size / 2.f;
     const std::array side{vec2(-half.z, -half.y), vec2(half.z, -half.y), vec2(-half.z, half.y)};
-    Shape wedge = Plate(side, a_size.x);
+    MeshShape wedge = Plate(side, a_size.x);
     wedge.Transform(glm::mat4(glm::mat3(0, 0, 1, 0, 1, 0, 1, 0, 0)));
     return wedge;
 }
 
-Shape Shape::Plate(std::span<const vec2> a_outline, float a_thickness) {
+MeshShape MeshShape::Plate(std::span<const vec2> a_outline, float a_thickness) {
     const float half = a_thickness / 2;
-    Shape plate;
+    MeshShape plate;
     for (const float side : {-1.f, 1.f}) {
-        Shape face = Patch(a_outline);
+        MeshShape face = Patch(a_outline);
         face.Transform(glm::mat4(1, 0, 0, 0, 0, 0, side, 0, 0, 1, 0, 0, 0, 0, side * half, 1));
         plate.Append(face);
     }
@@ -143,7 +143,7 @@ Shape Shape::Plate(std::span<const vec2> a_outline, float a_thickness) {
     return plate;
 }
 
-Shape Shape::Lathe(std::span<const vec2> a_profile, int a_sides) {
+MeshShape MeshShape::Lathe(std::span<const vec2> a_profile, int a_sides) {
     const auto bandNormal = [&](size_t a_band) {
         if (a_band >= a_profile.size() - 1) return vec2(0);
         const vec2 along = a_profile[a_band + 1] - a_profile[a_band];
@@ -151,7 +151,7 @@ Shape Shape::Lathe(std::span<const vec2> a_profile, int a_sides) {
     };
     const auto sides = uint32_t(a_sides);
 
-    Shape lathe;
+    MeshShape lathe;
     const auto addRing = [&](vec2 a_point, vec2 a_normal) {
         for (uint32_t side = 0; side < sides; ++side) {
             // Half a step round, so that a face and not an edge looks forward.
@@ -178,31 +178,31 @@ Shape Shape::Lathe(std::span<const vec2> a_profile, int a_sides) {
     return lathe;
 }
 
-Shape Shape::Ball(int a_sides) {
-    Shape ball = Lathe(ArcProfile(0.5f, std::max(2, (a_sides + 1) / 2)), a_sides);
+MeshShape MeshShape::Ball(int a_sides) {
+    MeshShape ball = Lathe(ArcProfile(0.5f, std::max(2, (a_sides + 1) / 2)), a_sides);
     for (Vertex& vertex : ball.vertices) vertex.normal = Unit(vertex.position);
     return ball;
 }
 
-Shape Shape::Dome(int a_sides) {
+MeshShape MeshShape::Dome(int a_sides) {
     std::vector<vec2> profile = ArcProfile(0.25f, std::max(2, (a_sides + 2) / 4));
     profile.insert(profile.begin(), vec2(0));
-    Shape dome = Lathe(profile, a_sides);
+    MeshShape dome = Lathe(profile, a_sides);
     for (Vertex& vertex : dome.vertices)
         if (vertex.normal.y > -0.5f) vertex.normal = Unit(vertex.position);
     dome.Transform(glm::mat4(glm::mat3(1, 0, 0, 0, 2, 0, 0, 0, 1)));
     return dome;
 }
 
-Shape Shape::Patch(std::span<const vec2> a_outline) {
-    Shape patch;
+MeshShape MeshShape::Patch(std::span<const vec2> a_outline) {
+    MeshShape patch;
     for (const vec2& point : a_outline) patch.vertices.push_back({vec3(point.x, 0, point.y), Up});
     for (const glm::uvec3& triangle : Triangulate(a_outline)) patch.AddTriangle(triangle.x, triangle.y, triangle.z, Up);
     return patch;
 }
 
-Shape Shape::Path(std::span<const vec2> a_points, float a_width) {
-    Shape path;
+MeshShape MeshShape::Path(std::span<const vec2> a_points, float a_width) {
+    MeshShape path;
     for (size_t i = 0; i < a_points.size(); ++i) {
         std::vector<vec2> joint = EllipseOutline(vec2(a_width), 16);
         for (vec2& point : joint) point += a_points[i];
@@ -216,7 +216,7 @@ Shape Shape::Path(std::span<const vec2> a_points, float a_width) {
     return path;
 }
 
-void Shape::Transform(const glm::mat4& a_matrix) {
+void MeshShape::Transform(const glm::mat4& a_matrix) {
     const glm::mat3 m(a_matrix);
     const bool mirrors = glm::determinant(m) < 0;
     const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
@@ -227,8 +227,8 @@ void Shape::Transform(const glm::mat4& a_matrix) {
     if (mirrors) std::ranges::reverse(indices);
 }
 
-void Shape::Facet() {
-    Shape cut;
+void MeshShape::Facet() {
+    MeshShape cut;
     for (size_t i = 0; i < indices.size(); i += 3) {
         const vec3 a = vertices[indices[i]].position, b = vertices[indices[i + 1]].position,
                    c = vertices[indices[i + 2]].position;
@@ -237,7 +237,7 @@ void Shape::Facet() {
     *this = std::move(cut);
 }
 
-void Shape::Roughen(float a_amount, uint32_t a_seed) {
+void MeshShape::Roughen(float a_amount, uint32_t a_seed) {
     for (Vertex& vertex : vertices) {
         const glm::uvec3 cell(glm::ivec3(glm::round(vertex.position * 512.f)));
         uint32_t hash = a_seed ^ cell.x * 73856093u ^ cell.y * 19349663u ^ cell.z * 83492791u;
@@ -246,13 +246,13 @@ void Shape::Roughen(float a_amount, uint32_t a_seed) {
     }
 }
 
-void Shape::AddFace(std::initializer_list<vec3> a_corners, vec3 a_outwards) {
+void MeshShape::AddFace(std::initializer_list<vec3> a_corners, vec3 a_outwards) {
     const auto first = uint32_t(vertices.size());
     for (const vec3& corner : a_corners) vertices.push_back({corner, Unit(a_outwards)});
     for (uint32_t i = 2; i < a_corners.size(); ++i) AddTriangle(first, first + i - 1, first + i, a_outwards);
 }
 
-void Shape::AddTriangle(uint32_t a_first, uint32_t a_second, uint32_t a_third, vec3 a_outwards) {
+void MeshShape::AddTriangle(uint32_t a_first, uint32_t a_second, uint32_t a_third, vec3 a_outwards) {
     const vec3 corner = vertices[a_first].position;
     const vec3 normal = glm::cross(vertices[a_second].position - corner, vertices[a_third].position - corner);
     if (glm::length(normal) < 1e-7f) return;
@@ -260,7 +260,7 @@ void Shape::AddTriangle(uint32_t a_first, uint32_t a_second, uint32_t a_third, v
     indices.insert(indices.end(), {a_first, a_second, a_third});
 }
 
-void Shape::Append(const Shape& a_other) {
+void MeshShape::Append(const MeshShape& a_other) {
     const auto first = uint32_t(vertices.size());
     vertices.insert(vertices.end(), a_other.vertices.begin(), a_other.vertices.end());
     for (const uint32_t index : a_other.indices) indices.push_back(first + index);
