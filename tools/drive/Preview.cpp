@@ -15,9 +15,9 @@ constexpr int SheetWidth = 1600;
 constexpr int Gap = 2;
 constexpr int StripFrames = 8;
 constexpr glm::ivec2 PhoneSize{450, 800};
-constexpr float FieldOfView = 20;
-constexpr float GamePitch = 56.3F;
-constexpr float GameDistance = 39.7F;
+constexpr float FieldOfView = 12;
+constexpr float GamePitch = 50;
+constexpr float GameDistance = 65.3F;
 /// What an effect without a model is taken to fill.
 constexpr float EffectRadius = 2.5F;
 
