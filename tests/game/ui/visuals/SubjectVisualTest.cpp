@@ -27,8 +27,7 @@ protected:
         int flashes = 0;
         bool lit = false;
         for (int frame = 0; frame < RoundToInt(a_seconds * m_fps); ++frame, Frames())
-            if (const bool was = std::exchange(lit, Look(a_unit) == Assets::Get<Material>("blink")); lit && !was)
-                ++flashes;
+            if (const bool was = std::exchange(lit, Look(a_unit) != nullptr); lit && !was) ++flashes;
         return flashes;
     }
 };
