@@ -43,15 +43,16 @@ void AddPickups(const Room& a_room, Battlefield& o_field) {
         o_field.grabAll = grab->GetTransform().Position2D();
 }
 
-/// Shots, and what they and the fallen leave behind, have no parent.
+/// Shots, and what they and the fallen leave behind, have no parent. A part that is not active yet has its warning on
+/// the ground.
 void AddHazards(int a_ownTeam, Battlefield& o_field) {
     for (const Object* root : Scenes::Roots()) {
         const auto* team = root->IsActive() ? root->GetComponent<TeamTag>() : nullptr;
         if (!team || team->teamId == a_ownTeam) continue;
-        const auto* bullet = root->GetComponent<ProjectileBulletLike>();
-        if (const auto* lob = root->GetComponent<ProjectileParabolic>()) {
+        if (const auto* lob = root->GetComponent<ProjectileParabolic>())
             o_field.threats.push_back({.position = Vec2(lob->LandingPoint()), .reach = BlastRadius});
-        } else if (const auto* collider = root->GetComponentInChildren<Collider>()) {
+        const auto* bullet = root->GetComponent<ProjectileBulletLike>();
+        for (const Collider* collider : root->GetComponentsInChildren<Collider>(ESearch::All)) {
             const Rect bounds = collider->Bounds();
             o_field.threats.push_back(
                 {bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0, bounds.Size().x / 2 + BodyRadius});
