@@ -42,6 +42,12 @@ public:
     void SetLens(const Lens& a_lens) { m_lens = a_lens; }
     bool Sees(int a_layer) const { return m_layers.shown[a_layer]; }
 
+    /// Whether the object is on one of its layers, and within the tree that it is confined to.
+    bool Films(const Object& a_object) const {
+        return Sees(a_object.Layer()) && (!m_confinedTo || a_object.IsWithin(*m_confinedTo));
+    }
+    /// Leaves everything outside that tree out of the picture; null films the whole world again.
+    void ConfineTo(Ref<Object> a_tree) { m_confinedTo = a_tree; }
     ECameraClear Clear() const { return m_clear; }
     void SetClear(ECameraClear a_clear) { m_clear = a_clear; }
     Color ClearColor() const { return m_clearColor; }
@@ -71,6 +77,7 @@ private:
 
     Lens m_lens;
     CameraLayers m_layers;
+    Ref<Object> m_confinedTo;
     ECameraClear m_clear = ECameraClear::COLOR;
     Color m_clearColor{0.1F, 0.13F, 0.25F, 1};
     std::string m_picture;

@@ -54,7 +54,7 @@ void DrawWorldCanvases(const Camera& a_camera, DrawList& a_list) {
     const Mat4 viewProjection = a_camera.ProjectionMatrix() * a_camera.ViewMatrix();
     std::vector<Seen> seen;
     for (const Canvas* canvas : EngineState<Canvases>().InWorld()) {
-        if (!a_camera.Sees(canvas->GetObject().Layer())) continue;
+        if (!a_camera.Films(canvas->GetObject())) continue;
         const Vec4 origin = viewProjection * Vec4(canvas->GetTransform().Position(), 1);
         if (std::max(std::abs(origin.x), std::abs(origin.y)) < CullReach * origin.w)
             seen.push_back({canvas, origin.z, seen.size()});

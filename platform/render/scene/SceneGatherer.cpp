@@ -45,7 +45,7 @@ const SceneList& SceneGatherer::Gather(const Camera& a_camera) {
     if (!a_camera.Picture().empty()) m_list.LightFromViewer();
     m_list.groundSprites.SetDepthTest(true);
     m_list.uprightSprites.SetDepthTest(true);
-    const auto films = [&](const Component& a_component) { return a_camera.Sees(a_component.GetObject().Layer()); };
+    const auto films = [&](const Component& a_component) { return a_camera.Films(a_component.GetObject()); };
 
     for (const ModelView* view : ModelView::All())
         if (view->GetModel() && films(*view)) AddModel(*view);

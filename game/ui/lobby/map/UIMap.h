@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
+#include "game/ui/lobby/map/UIMapLevelEntry.h"
 #include "game/ui/widgets/ViewList.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -8,7 +9,6 @@
 
 namespace Qelvar {
 
-class UIMapLevelEntry;
 class UIMapLevelsScroll;
 
 /// A row of level cards, of which the one in the middle is picked. The last level is always one that is still to come.

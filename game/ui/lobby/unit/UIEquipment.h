@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/items/ItemStore.h"
+#include "game/flow/equipment/EquipmentData.h"
+#include "game/ui/widgets/UIEquipmentEntry.h"
+
+namespace Qelvar {
+
+/// A tile for each piece of equipment that a store holds, kept in step with the store.
+class UIEquipment : public Component {
+public:
+    Event<const Item&> e_onEntryClick;
+
+    /// Without a store the list stays empty.
+    void BeginPlay(ItemStorePtr a_storeToListen);
+    void EndPlay();
+    /// For after an upgrade, which changes levels and what the player can afford without an event from the store.
+    void RefreshUpgradeIndication() const;
+
+    bool Empty() const { return m_entries.empty(); }
+
+protected:
+    virtual Object& GetEquipmentParent(EquipmentData::EType /*a_type*/) const { return GetObject(); }
+
+private:
+    void OnItemChange(const Item& a_current, int a_delta, bool a_newItem);
+    void Refresh(const Item& a_item);
+    void AddEntry(const Item& a_item);
+
+    /// Whether its tiles look worn.
+    bool m_equipped = false;
+    Asset<Template> m_entryPrefab;
+    std::vector<Ref<UIEquipmentEntry>> m_entries;
+    ItemStorePtr m_store;
+
+    AUTHORED_FIELDS(UIEquipment, Component, m_equipped, m_entryPrefab)
+};
+
+/// What a unit wears: each piece sits in the slot that is named after its type.
+class UIEquipmentCharacter final : public UIEquipment {
+    Object& GetEquipmentParent(EquipmentData::EType a_type) const override;
+
+    AUTHORED_FIELDS(UIEquipmentCharacter, UIEquipment)
+};
+
+} // namespace Qelvar
