@@ -31,7 +31,8 @@ void UIGeneral::ShowPopup(std::string_view a_sid, float a_showTime) {
         UIAction::ShowPopup(a_sid, a_showTime);
 }
 
-void UIGeneral::ShowItemVFX(const Item& a_item, Vec3 a_worldPos, Ref<Transform> a_aim, float a_scale, bool a_fromWorldToScreenSpace) {
+void UIGeneral::ShowItemVFX(const Item& a_item, Vec3 a_worldPos, Ref<Transform> a_aim, float a_scale,
+                            bool a_fromWorldToScreenSpace) {
     if (!Exist()) return;
     if (const Camera* camera = Camera::Main(); camera && a_fromWorldToScreenSpace)
         a_worldPos = {Canvas::ScreenToCanvas(Vec2(camera->WorldToScreen(a_worldPos))), 0};

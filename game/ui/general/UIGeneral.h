@@ -15,7 +15,8 @@ public:
     static void ShowPopup(std::string_view a_sid, float a_showTime);
 
     /// Flies the item's icons to `a_aim`, from a place on a screen canvas or, with the flag, in the world.
-    static void ShowItemVFX(const Item& a_item, Vec3 a_worldPos, Ref<Transform> a_aim, float a_scale, bool a_fromWorldToScreenSpace);
+    static void ShowItemVFX(const Item& a_item, Vec3 a_worldPos, Ref<Transform> a_aim, float a_scale,
+                            bool a_fromWorldToScreenSpace);
 
     /// Time stands while they are open. Closing starts it again unless the level itself is paused or over.
     static void ToggleSettings(bool a_on);

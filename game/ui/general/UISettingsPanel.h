@@ -34,7 +34,8 @@ private:
     /// Off, on.
     std::vector<Color> m_toggleColors;
 
-    AUTHORED_FIELDS(UISettingsPanel, Component, m_innerPanel, m_closeButton, m_version, m_vibroButton, m_musicButton, m_SfxButton, m_privacyPolicyButton, m_toggleColors)
+    AUTHORED_FIELDS(UISettingsPanel, Component, m_innerPanel, m_closeButton, m_version, m_vibroButton, m_musicButton,
+                    m_SfxButton, m_privacyPolicyButton, m_toggleColors)
 };
 
 } // namespace Qelvar

@@ -67,7 +67,8 @@ void UILobby::ToggleSubsToPlayerStore(bool a_on) {
 }
 
 void UILobby::OnPlayerItemChangeEvent(const Item& a_current, int /*a_delta*/, bool /*a_newitem*/) {
-    if (QelvarStatics::IsCurrency(a_current) && a_current.id == Constants::Item::ID_SOFT) m_softView->Refresh(a_current);
+    if (QelvarStatics::IsCurrency(a_current) && a_current.id == Constants::Item::ID_SOFT)
+        m_softView->Refresh(a_current);
 }
 
 void UILobby::ToggleUIPanel(ELobbyPanels a_panelType, bool a_on, Subject* a_data) {
@@ -124,13 +125,15 @@ void UILobby::ShowPopup(std::string_view a_sid, float a_showTime) {
 }
 
 void UILobby::ShowCurrencyVFX(const Item& a_item, Vec3 a_uiElementPos) {
-    if (Exist()) UIGeneral::ShowItemVFX(a_item, a_uiElementPos, &I().m_softView->TextTransform(), FlyingIconScale, false);
+    if (Exist())
+        UIGeneral::ShowItemVFX(a_item, a_uiElementPos, &I().m_softView->TextTransform(), FlyingIconScale, false);
 }
 
 void UILobby::ShowCurrencyVFX(const Item& a_item) {
     if (!Exist()) return;
     if (const Subject* leader = GameMode::Initialized() ? GameMode::I().Player() : nullptr)
-        UIGeneral::ShowItemVFX(a_item, leader->GetTransform().Position(), &I().m_softView->TextTransform(), FlyingIconScale, true);
+        UIGeneral::ShowItemVFX(a_item, leader->GetTransform().Position(), &I().m_softView->TextTransform(),
+                               FlyingIconScale, true);
     else
         ShowCurrencyVFX(a_item, I().GetTransform().Position());
 }

@@ -70,7 +70,8 @@ private:
     Ref<UILobbyShop> m_shop;
     Ref<UILobbyNewSquadUnitPanel> m_newSquadUnit;
 
-    AUTHORED_FIELDS(UILobby, AManager<UILobby>, m_popUps, m_newItems, m_softView, m_squad, m_squadSubject, m_equipmentInfo, m_honors, m_map, m_shop, m_newSquadUnit)
+    AUTHORED_FIELDS(UILobby, AManager<UILobby>, m_popUps, m_newItems, m_softView, m_squad, m_squadSubject,
+                    m_equipmentInfo, m_honors, m_map, m_shop, m_newSquadUnit)
 };
 
 } // namespace Qelvar

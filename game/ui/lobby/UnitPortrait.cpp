@@ -17,7 +17,8 @@ Squad* SceneSquad() {
 namespace UnitPortrait {
 
 bool AttachCamera(Camera& a_camera, const Subject& a_unit) {
-    const Transform* mount = ExtensionMethods::FindTransformByName(&a_unit.GetTransform(), "RENDER_TO_TEXTURE_CAMERA_POSITION");
+    const Transform* mount =
+        ExtensionMethods::FindTransformByName(&a_unit.GetTransform(), "RENDER_TO_TEXTURE_CAMERA_POSITION");
     if (!mount) return false;
     a_camera.GetObject().SetParent(&mount->GetObject(), false);
     a_camera.GetObject().SetActive(true);

@@ -28,7 +28,9 @@ void UIEquipmentEntry::Refresh(const Item& a_item) {
 }
 
 void UIEquipmentEntry::RefreshCanUpgradeIndication() const {
-    m_upgradeAvailableIndication->SetActive(LobbyGameMode::Current() && m_data.type != Constants::Item::TYPE_EQUIP_BODY && LobbyGameMode::CanUpgradeItem(m_data));
+    m_upgradeAvailableIndication->SetActive(LobbyGameMode::Current() &&
+                                            m_data.type != Constants::Item::TYPE_EQUIP_BODY &&
+                                            LobbyGameMode::CanUpgradeItem(m_data));
 }
 
 void UIEquipmentEntry::OnButtonClick() {

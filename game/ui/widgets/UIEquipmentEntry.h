@@ -38,7 +38,8 @@ private:
     Item m_data;
     Callback m_callback;
 
-    AUTHORED_FIELDS(UIEquipmentEntry, UIButtonClick, m_bg, m_icon, m_amount, m_bgColors, m_shadowComp, m_shadowOffset, m_upgradeAvailableIndication)
+    AUTHORED_FIELDS(UIEquipmentEntry, UIButtonClick, m_bg, m_icon, m_amount, m_bgColors, m_shadowComp, m_shadowOffset,
+                    m_upgradeAvailableIndication)
 };
 
 } // namespace Qelvar

@@ -28,7 +28,8 @@ Task<> UILobbyNewSquadUnitPanel::PresentWhenVisible(Ref<Subject> a_subj) {
     while (!a_subj || !a_subj->Visual()) co_await NextFrame();
 
     UnitPortrait::Pose(*m_renderToTextureCamera, *a_subj);
-    if (const ItemPtr body = a_subj->Equipment()->GetEquippedItem(EquipmentData::EType::BODY)) m_bodyEffect->ShowForBody(body->id);
+    if (const ItemPtr body = a_subj->Equipment()->GetEquippedItem(EquipmentData::EType::BODY))
+        m_bodyEffect->ShowForBody(body->id);
     m_attributes->Refresh(QelvarStatics::GetAttributesOfInterest(a_subj->Attributes(), m_showAttributes), false);
     GameInstance::NewSquadSubject() = nullptr;
 }

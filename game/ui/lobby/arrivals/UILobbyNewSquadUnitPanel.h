@@ -25,7 +25,8 @@ private:
     std::vector<EAttributes> m_showAttributes;
     Ref<UIAttributeList> m_attributes;
 
-    AUTHORED_FIELDS(UILobbyNewSquadUnitPanel, Component, m_okButton, m_renderToTextureCamera, m_bodyEffect, m_showAttributes, m_attributes)
+    AUTHORED_FIELDS(UILobbyNewSquadUnitPanel, Component, m_okButton, m_renderToTextureCamera, m_bodyEffect,
+                    m_showAttributes, m_attributes)
 };
 
 } // namespace Qelvar

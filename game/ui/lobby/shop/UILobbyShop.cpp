@@ -28,7 +28,8 @@ void UILobbyShop::OnEquipmentEntryClick(UILobbyShopEntryEquipment& a_entry) {
     const std::optional<Item>& price = a_entry.ItemWithPrice().price;
     if (a_entry.IsForAd()) {
         const auto onResult = [this](bool a_watched) { OnAdResult(a_watched); };
-        if (GameInstance::ShowADRewardPlease(this, onResult, Constants::ADPlacement::LOBBY_SHOP_EQUIPMENT)) m_awaitingAd = &a_entry;
+        if (GameInstance::ShowADRewardPlease(this, onResult, Constants::ADPlacement::LOBBY_SHOP_EQUIPMENT))
+            m_awaitingAd = &a_entry;
     } else if (!price || GameInstance::RemoveItem(*price)) {
         Claim(a_entry);
     } else {

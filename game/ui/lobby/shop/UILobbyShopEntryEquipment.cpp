@@ -21,7 +21,8 @@ void UILobbyShopEntryEquipment::Refresh(const Corvel::ItemWithPrice& a_pricedIte
     if (IsForAd()) m_costText->SetText(m_costText->Text() + Locale::GetText(Constants::SID::GET));
     m_bg->SetColor(ExtensionMethods::GetSafe(m_bgColors, IsForAd() ? 1 : 0));
 
-    if (const EquipmentDataPtr data = EquipmentDataStatics::AsData(item)) m_attributes->Refresh(data->currentAttributes, false);
+    if (const EquipmentDataPtr data = EquipmentDataStatics::AsData(item))
+        m_attributes->Refresh(data->currentAttributes, false);
     if (item.type == Constants::Item::TYPE_EQUIP_BODY)
         m_bodyEffect->ShowForBody(item.id);
     else

@@ -30,7 +30,8 @@ private:
     Corvel::ItemWithPrice m_item;
     Callback m_clickCallback;
 
-    AUTHORED_FIELDS(UILobbyShopEntryEquipment, UIButtonClick, m_equipmentEntry, m_title, m_costText, m_attributes, m_bodyEffect, m_bg, m_bgColors)
+    AUTHORED_FIELDS(UILobbyShopEntryEquipment, UIButtonClick, m_equipmentEntry, m_title, m_costText, m_attributes,
+                    m_bodyEffect, m_bg, m_bgColors)
 };
 
 } // namespace Qelvar

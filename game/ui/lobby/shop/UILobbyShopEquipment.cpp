@@ -16,7 +16,8 @@ namespace {
 std::vector<ItemWithPrice> DrawOffers() {
     ShopConfig::Amounts forCoins{};
     ShopConfig::Amounts forAds{};
-    for (std::size_t category = 0; category < forCoins.size(); ++category) (Random::Value() > 0.5F ? forCoins : forAds)[category] = 1;
+    for (std::size_t category = 0; category < forCoins.size(); ++category)
+        (Random::Value() > 0.5F ? forCoins : forAds)[category] = 1;
 
     const ShopConfig& shop = *QelvarConfigs::I()->shop;
     std::vector<ItemWithPrice> offers = shop.GenerateNewShopEquipmentWithCost(forCoins, false);
@@ -33,7 +34,8 @@ void UILobbyShopEquipment::RefreshContent(UILobbyShopEntryEquipment::Callback a_
     m_soldOut->SetActive(m_entries.empty());
 
     constexpr float staggerSeconds = 0.05F;
-    for (std::size_t i = 0; i < m_entries.size(); ++i) PunchView(*m_entries[i]).Delay(static_cast<float>(i) * staggerSeconds);
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        PunchView(*m_entries[i]).Delay(static_cast<float>(i) * staggerSeconds);
 }
 
 void UILobbyShopEquipment::AddEntry(const ItemWithPrice& a_offer) {

@@ -37,7 +37,8 @@ Vec3 UISquad::GetUIEntryOffset(int a_index, int a_subjectsCount, float a_radius)
 }
 
 void UISquad::ToggleSubsToEquipmentUpgrade(bool a_on) {
-    if (LobbyGameMode* lobby = LobbyGameMode::Current()) lobby->e_onEquipmentUpgrade.Toggle(a_on, this, &UISquad::OnEquipmentUpgrade);
+    if (LobbyGameMode* lobby = LobbyGameMode::Current())
+        lobby->e_onEquipmentUpgrade.Toggle(a_on, this, &UISquad::OnEquipmentUpgrade);
 }
 
 void UISquad::Toggle(bool a_on) {

@@ -35,7 +35,8 @@ void UISquadEntry::FullRefresh() {
 
     for (const Item& worn : QelvarStatics::GetEquipment(*m_subject->EquipmentStore())) {
         if (worn.type == Constants::Item::TYPE_EQUIP_BODY) m_subjectId->SetText(worn.id);
-        if (const Ref<UIEquipmentEntry> tile = ExtensionMethods::GetSafe(m_entries, TileIndex(worn))) tile->BeginPlay(worn, true, {});
+        if (const Ref<UIEquipmentEntry> tile = ExtensionMethods::GetSafe(m_entries, TileIndex(worn)))
+            tile->BeginPlay(worn, true, {});
     }
     m_attributes->Refresh(QelvarStatics::GetAttributesOfInterest(m_subject->Attributes(), m_showAttributes), false);
 }

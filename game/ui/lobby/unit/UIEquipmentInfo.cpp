@@ -70,7 +70,8 @@ void UIEquipmentInfo::RefreshAttributes() {
     const EquipmentDataPtr data = EquipmentDataStatics::AsData(item);
     if (!data) return;
 
-    m_currentAttributes->Refresh(QelvarStatics::GetAttributesOfInterest(data->currentAttributes, m_attributesOfInterest), false);
+    m_currentAttributes->Refresh(
+        QelvarStatics::GetAttributesOfInterest(data->currentAttributes, m_attributesOfInterest), false);
     m_upgradeEquipmentBonus->Refresh(QelvarConfigs::I()->equipmentUpgrade->GetBonusAttributes(data->type, 1), true);
     m_attributeEquipDifference->Refresh(EquipDifference(), true);
     m_level->SetText(fmt::format("{} {}", Locale::GetText(Constants::SID::LEVEL), std::int64_t{item.max} + 1));

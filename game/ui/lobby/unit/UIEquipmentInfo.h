@@ -65,7 +65,9 @@ private:
     EquipmentInfoData m_data;
     bool m_punchScalePlaying = false;
 
-    AUTHORED_FIELDS(UIEquipmentInfo, Component, m_closeButtons, m_title, m_level, m_entry, m_currentAttributes, m_attributesOfInterest, m_upgradeButton, m_upgradeEquipmentBonus, m_equipButton, m_attributeEquipDifference, m_equippedText, m_bodyEffect)
+    AUTHORED_FIELDS(UIEquipmentInfo, Component, m_closeButtons, m_title, m_level, m_entry, m_currentAttributes,
+                    m_attributesOfInterest, m_upgradeButton, m_upgradeEquipmentBonus, m_equipButton,
+                    m_attributeEquipDifference, m_equippedText, m_bodyEffect)
 };
 
 } // namespace Qelvar

@@ -65,9 +65,10 @@ void UISquadSubject::OnInventoryEntryClick(const Item& a_item) {
 }
 
 void UISquadSubject::ShowInfo(std::optional<Item> a_spare, std::optional<Item> a_worn) {
-    UILobby::ToggleEquipmentInfo(true, {.item = std::move(a_spare), .equippedItem = std::move(a_worn),
-        .onUpgradeCallback = std::bind_front(&UISquadSubject::OnUpgradeCallback, this),
-        .onEquipCallback = std::bind_front(&UISquadSubject::OnEquipCallback, this)});
+    UILobby::ToggleEquipmentInfo(true, {.item = std::move(a_spare),
+                                        .equippedItem = std::move(a_worn),
+                                        .onUpgradeCallback = std::bind_front(&UISquadSubject::OnUpgradeCallback, this),
+                                        .onEquipCallback = std::bind_front(&UISquadSubject::OnEquipCallback, this)});
 }
 
 void UISquadSubject::OnEquipCallback(const Item& a_item) {
@@ -89,7 +90,8 @@ void UISquadSubject::OnUpgradeCallback(const Item& a_item, bool a_free) {
     if (!lobby || !lobby->UpgradeEquipment(a_item, a_free, upgraded)) return;
 
     Audio::PlaySound(Constants::Sound::POWER_UP);
-    for (const Subject* unit : Live(SceneSquad()->AllSubjects())) unit->Equipment()->OnItemUpgrade(a_item.type, a_item.id, upgraded->max);
+    for (const Subject* unit : Live(SceneSquad()->AllSubjects()))
+        unit->Equipment()->OnItemUpgrade(a_item.type, a_item.id, upgraded->max);
     Refresh();
     m_subjectStore->RefreshUpgradeIndication();
     m_inventory->RefreshUpgradeIndication();

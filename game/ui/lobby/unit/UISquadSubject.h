@@ -38,7 +38,8 @@ private:
     /// The player's store while the screen is open.
     ItemStorePtr m_inventoryStore;
 
-    AUTHORED_FIELDS(UISquadSubject, Component, m_closeButton, m_subjectStore, m_inventory, m_renderToTextureCamera, m_attributesOfInterest, m_attributes, m_emptyInventoryText)
+    AUTHORED_FIELDS(UISquadSubject, Component, m_closeButton, m_subjectStore, m_inventory, m_renderToTextureCamera,
+                    m_attributesOfInterest, m_attributes, m_emptyInventoryText)
 };
 
 } // namespace Qelvar

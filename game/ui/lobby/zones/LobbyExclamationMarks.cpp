@@ -19,8 +19,10 @@ void LobbyExclamationMarkBase::OnStart() {
 }
 
 void LobbyExclamationMarkBase::BeginPlay() {
-    if (LobbyGameMode* lobby = LobbyGameMode::Current()) lobby->e_onGameStart.Remove(this, &LobbyExclamationMarkBase::BeginPlay);
-    if (UILobby* ui = UILobby::Find()) ui->e_onLobbyPanelToggle.Add(this, &LobbyExclamationMarkBase::OnLobbyPanelToggleEvent);
+    if (LobbyGameMode* lobby = LobbyGameMode::Current())
+        lobby->e_onGameStart.Remove(this, &LobbyExclamationMarkBase::BeginPlay);
+    if (UILobby* ui = UILobby::Find())
+        ui->e_onLobbyPanelToggle.Add(this, &LobbyExclamationMarkBase::OnLobbyPanelToggleEvent);
     Recheck();
 }
 
@@ -49,7 +51,8 @@ bool LobbyExclamationMark_Squad::CheckExclamationRequirements() const {
     const auto canUpgradeAny = [](EquipmentData::EType a_type) {
         return std::ranges::any_of(GameInstance::GetEquipment(a_type, true), LobbyGameMode::CanUpgradeItem);
     };
-    return LobbyGameMode::Current() && (canUpgradeAny(EquipmentData::EType::GUN_MELEE) || canUpgradeAny(EquipmentData::EType::GUN_RANGE));
+    return LobbyGameMode::Current() &&
+           (canUpgradeAny(EquipmentData::EType::GUN_MELEE) || canUpgradeAny(EquipmentData::EType::GUN_RANGE));
 }
 
 } // namespace Qelvar
