@@ -19,6 +19,10 @@ void UIBadgesList::Refresh(const std::vector<Item>& a_items, const std::vector<s
     }
 }
 
+void UIBadgesList::HideInfo() const {
+    m_info->Toggle(false);
+}
+
 UIBadge* UIBadgesList::Get(std::string_view a_id) {
     for (UIBadge* entry : m_entries.All())
         if (entry->ID() == a_id) return entry;

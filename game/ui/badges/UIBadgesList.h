@@ -14,6 +14,7 @@ class UIBadgesList final : public Component {
 public:
     /// Progress goes with the badge at the same position; a badge without any counts as earned.
     void Refresh(const std::vector<Item>& a_items, const std::vector<std::optional<Item>>& a_progressItems = {});
+    void HideInfo() const;
 
 private:
     /// The entry of that badge, made on first use.

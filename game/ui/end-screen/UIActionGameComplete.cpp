@@ -55,6 +55,7 @@ Task<> UIActionGameComplete::CountUpReward(Item a_reward, float a_seconds) {
 }
 
 void UIActionGameComplete::OnNextClick() {
+    if (Advertising::Get().IsShowing()) return;
     const bool shown = GameInstance::Exist() && Advertising::Get().ShowInterstitial(
                                                     this, [this](bool a_watched) { OnAdInterResult(a_watched); },
                                                     Constants::ADPlacement::ACTION_GAME_OVER);

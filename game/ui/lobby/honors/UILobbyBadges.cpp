@@ -14,6 +14,8 @@ void UILobbyBadges::Toggle(bool a_on) const {
         const std::vector<Item> owned = store ? store->Items(Constants::Item::BADGES::TYPE) : std::vector<Item>();
         m_badgesHintObject->SetActive(owned.empty());
         m_badges->Refresh(owned);
+    } else {
+        m_badges->HideInfo();
     }
     GetObject().SetActive(a_on);
 }

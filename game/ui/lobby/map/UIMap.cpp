@@ -10,6 +10,7 @@
 #include "game/flow/vocabulary/TextIds.h"
 #include "game/ui/lobby/map/UIMapLevelEntry.h"
 #include "game/ui/lobby/map/UIMapLevelsScroll.h"
+#include "platform/services/Advertising.h"
 
 namespace Qelvar {
 
@@ -98,6 +99,7 @@ void UIMap::OnScrollValueChanged(float a_position) {
 }
 
 void UIMap::OnGoClick() {
+    if (Advertising::Get().IsShowing()) return;
     const bool shown = GameInstance::Exist() && GameInstance::ShowADInterPlease(
                                                     this, [this](bool a_watched) { OnAdInterResult(a_watched); },
                                                     Constants::ADPlacement::LOBBY_GO_ACTION);
