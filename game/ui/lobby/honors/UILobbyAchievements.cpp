@@ -29,12 +29,16 @@ void UILobbyAchievements::CreateEntries() {
         const AchievementPtr record = Record(id);
         UIAchievementEntry* entry = record ? m_entries.Append(m_entryPrefab, *m_entriesParent) : nullptr;
         if (!entry) continue;
-        entry->BeginPlay(*record, m_achievements->GetCurrentReward(id), [this](const UIAchievementEntry& a_entry) { EntryClickCallback(a_entry); }, [this](UIAchievementEntry& a_entry) { EntryClaimRewardClick(a_entry); });
+        entry->BeginPlay(
+            *record, m_achievements->GetCurrentReward(id),
+            [this](const UIAchievementEntry& a_entry) { EntryClickCallback(a_entry); },
+            [this](UIAchievementEntry& a_entry) { EntryClaimRewardClick(a_entry); });
     }
 }
 
 void UILobbyAchievements::RefreshEntry(UIAchievementEntry& a_entry) const {
-    if (const AchievementPtr record = Record(a_entry.ID())) a_entry.Refresh(*record, m_achievements->GetCurrentReward(record->id));
+    if (const AchievementPtr record = Record(a_entry.ID()))
+        a_entry.Refresh(*record, m_achievements->GetCurrentReward(record->id));
 }
 
 AchievementPtr UILobbyAchievements::Record(std::string_view a_id) const {
@@ -42,7 +46,8 @@ AchievementPtr UILobbyAchievements::Record(std::string_view a_id) const {
 }
 
 void UILobbyAchievements::ToggleSubsToAchievements(bool a_on) {
-    if (m_achievements) m_achievements->e_onAchievementProgress.Toggle(a_on, this, &UILobbyAchievements::OnAchievementProgress);
+    if (m_achievements)
+        m_achievements->e_onAchievementProgress.Toggle(a_on, this, &UILobbyAchievements::OnAchievementProgress);
 }
 
 void UILobbyAchievements::OnAchievementProgress(const AchievementPtr& /*a_data*/, int /*a_delta*/) {
