@@ -118,8 +118,8 @@ TEST_F(DriverTest, AnyLoggedErrorSpoilsTheReport) {
     LogAnError();
     Report report;
     report.Add("extra", 2);
-    EXPECT_EQ(report.Close(m_session),
-              R"({"extra":2,"frames":30,"game_seconds":0.5,"scene":"Controls","errors":1,"ok":false})");
+    EXPECT_EQ(report.Close(m_session), R"({"extra":2,"frames":30,"game_seconds":0.5,"scene":"Controls",)"
+                                       R"("state_hash":"cbf29ce484222325","errors":1,"ok":false})");
 }
 
 TEST_F(DriverTest, TheCheckNamesEachBrokenFile) {
