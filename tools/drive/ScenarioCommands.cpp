@@ -135,10 +135,16 @@ Failure Autoplay(const Step& a_step) {
     return Done;
 }
 
-/// The arguments are a mood and a name.
-Failure PlayUntilVisible(const Step& a_step) {
+Failure Revives(const Step& a_step) {
+    a_step.bot.SetWatchesAds(a_step.Word(0) == "taken");
+    return Done;
+}
+
+/// The arguments are a mood, a state and a name.
+Failure PlayUntilShown(const Step& a_step) {
     const Bot::EMood mood = a_step.Word(0) == "idle" ? Bot::EMood::Idle : Bot::EMood::Fight;
-    return Unless(a_step.bot.PlayUntil([&] { return Sight::IsVisible(a_step.Word(1)); }, LongestPlaySeconds, mood),
+    const auto holds = a_step.Word(1) == "tappable" ? Sight::IsTappable : Sight::IsVisible;
+    return Unless(a_step.bot.PlayUntil([&] { return holds(a_step.Word(2)); }, LongestPlaySeconds, mood),
                   "it never showed");
 }
 
@@ -207,7 +213,8 @@ constexpr ScenarioCommand Commands[] = {
     {"walk NAME", Walk},
     {"occupy NAME", Occupy},
     {"autoplay SECONDS", Autoplay},
-    {"autoplay|idle until visible NAME", PlayUntilVisible},
+    {"autoplay|idle until visible|tappable NAME", PlayUntilShown},
+    {"revives taken|declined", Revives},
     {"ads watched|skipped|none|card", Ads},
     {"focus on|off", Focus},
     {"clock +SECONDS", AdvanceClock},

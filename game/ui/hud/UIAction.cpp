@@ -84,6 +84,8 @@ void UIAction::OnLateUpdate(float /*a_deltaTime*/) {
     if (!LevelIsOver()) return;
     if (m_choosing) HideSelection();
     if (m_revive->IsOpen()) m_revive->Toggle(false, nullptr);
+    if (m_supportUnitButton) m_supportUnitButton->GetObject().SetActive(false);
+    m_squadSubjects->GetObject().SetActive(false);
 }
 
 void UIAction::ToggleSubsToEvents(bool a_on) {

@@ -15,7 +15,7 @@ void UIActionExitPanel::OnCreate() {
 
 void UIActionExitPanel::ClosePanels() {
     UIAction::ToggleExitPanel(false);
-    if (UIGeneral::Exist()) Time::SetScale(1);
+    UIGeneral::ToggleSettings(false);
 }
 
 void UIActionExitPanel::OnExitClick() {
