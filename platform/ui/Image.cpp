@@ -20,6 +20,11 @@ void Image::SetFillAmount(float a_amount) {
 
 void Image::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
     Paint paint{.tint = a_color, .grey = IsGrey(), .fill = m_fill, .fillAmount = m_fillAmount, .radius = m_radius};
+    if (m_sprite && m_covers) {
+        const Vec2 scale = a_rect.Size() / m_sprite->Size();
+        const Vec2 half = m_sprite->Size() * std::max(scale.x, scale.y) / 2.0F;
+        return a_list.AddImage(*m_sprite, {a_rect.Center() - half, a_rect.Center() + half}, {paint, false, 1});
+    }
     if (m_sprite)
         return a_list.AddImage(*m_sprite, a_rect, {paint, m_keepAspect && !m_sprite->IsSliced(), m_borderScale});
     if (m_spriteOnly) return;

@@ -23,6 +23,8 @@ private:
     Asset<Sprite> m_sprite;
     /// False stretches a sprite over the rectangle; one with borders is sliced either way.
     bool m_keepAspect = true;
+    /// The sprite keeps its shape and reaches past the rectangle as far as it must to cover it.
+    bool m_covers = false;
     float m_borderScale = 1;
     /// It waits for a sprite from code, and draws nothing in place of a shape until then.
     bool m_spriteOnly = false;
@@ -40,8 +42,8 @@ private:
     /// The width over which the edge fades, for glows and shadows.
     float m_softness = 0;
 
-    AUTHORED_FIELDS(Image, Graphic, m_sprite, m_keepAspect, m_borderScale, m_spriteOnly, m_fill, m_fillAmount, m_radius,
-                    m_outline, m_outlineColor, m_lip, m_sheen, m_softness)
+    AUTHORED_FIELDS(Image, Graphic, m_sprite, m_keepAspect, m_covers, m_borderScale, m_spriteOnly, m_fill, m_fillAmount,
+                    m_radius, m_outline, m_outlineColor, m_lip, m_sheen, m_softness)
 };
 
 } // namespace Platform

@@ -95,7 +95,8 @@ size_t LayoutGroup::ColumnsIn(float a_width) const {
 
 Vec2 LayoutGroup::GridSize(size_t a_count, size_t a_columns) const {
     const size_t rows = (a_count + a_columns - 1) / a_columns;
-    return m_cell * Vec2(a_columns, rows) + Vec2(Gaps(a_columns), Gaps(rows));
+    const size_t across = m_centersRows ? std::min(a_count, a_columns) : a_columns;
+    return m_cell * Vec2(across, rows) + Vec2(Gaps(across), Gaps(rows));
 }
 
 void LayoutGroup::PlaceLine(const std::vector<Widget*>& a_members, const Rect& a_room) const {
@@ -121,7 +122,8 @@ void LayoutGroup::PlaceGrid(const std::vector<Widget*>& a_members, const Rect& a
     for (size_t i = 0; i < a_members.size(); ++i) {
         const size_t row = i / columns;
         const Vec2 passed = (m_cell + m_spacing) * Vec2(i % columns, row);
-        const Vec2 min(grid.min.x + passed.x, grid.max.y - passed.y - m_cell.y);
+        const float rowWidth = GridSize(std::min(a_members.size() - row * columns, columns), columns).x;
+        const Vec2 min(grid.Center().x - rowWidth / 2 + passed.x, grid.max.y - passed.y - m_cell.y);
         a_members[i]->Place({min, min + m_cell}, true);
     }
 }

@@ -44,10 +44,12 @@ private:
     Vec2 m_cell{120, 120};
     /// 0: as many as there is room for.
     int m_columns = 0;
+    /// A grid centres a row that is not full, and is no wider than its first row.
+    bool m_centersRows = false;
 
     Ref<Widget> m_widget;
 
-    AUTHORED_FIELDS(LayoutGroup, Component, m_kind, m_spacing, m_padding, m_align, m_cell, m_columns)
+    AUTHORED_FIELDS(LayoutGroup, Component, m_kind, m_spacing, m_padding, m_align, m_cell, m_columns, m_centersRows)
 };
 
 } // namespace Platform

@@ -13,6 +13,8 @@ namespace Qelvar::Drive {
 
 namespace {
 
+constexpr int MostRetries = 30;
+
 using Words = std::vector<std::string>;
 
 struct Line {
@@ -98,12 +100,23 @@ Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_
 
     Hands hands(a_session);
     Bot bot(a_session, hands);
-    for (const Line& line : lines) {
+    std::size_t blockStart = 0;
+    int retriesLeft = 0;
+    for (std::size_t next = 0; next < lines.size();) {
+        const Line& line = lines[next++];
         if (!a_session.IsRunning()) return failureAt(line, "the game is not running");
+        if (line.command->form == "retry" || line.command->form == "done") {
+            blockStart = next;
+            retriesLeft = line.command->form == "retry" ? MostRetries : 0;
+            continue;
+        }
         const int errorsBefore = a_session.ErrorCount();
-        if (const Failure failure = line.command->run({a_session, hands, bot, line.arguments}))
-            return failureAt(line, *failure);
-        if (a_session.ErrorCount() > errorsBefore) return failureAt(line, "an error was logged");
+        const Failure failure = line.command->run({a_session, hands, bot, line.arguments});
+        const bool logged = a_session.ErrorCount() > errorsBefore;
+        if (failure && !logged && retriesLeft-- > 0)
+            next = blockStart;
+        else if (failure || logged)
+            return failureAt(line, failure.value_or("an error was logged"));
     }
     return std::nullopt;
 }

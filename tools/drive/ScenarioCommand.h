@@ -30,6 +30,7 @@ struct Step {
 /// word in capitals is one word.
 struct ScenarioCommand {
     std::string_view form;
+    /// Null for the words that mark a block, which the player of the scenario deals with itself.
     Failure (*run)(const Step&);
 };
 

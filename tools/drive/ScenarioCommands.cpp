@@ -3,9 +3,11 @@
 #include "platform/core/Clock.h"
 #include "platform/host/EventTranslator.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/Widget.h"
+#include "tools/drive/Progress.h"
 #include "tools/drive/ScenarioCommand.h"
 #include "tools/drive/Sight.h"
 #include "tools/drive/bot/Bot.h"
@@ -192,6 +194,25 @@ Failure Kill(const Step& a_step) {
     return Done;
 }
 
+Failure KillAndCompare(const Step& a_step) {
+    const std::string before = DescribeProgress();
+    a_step.session.Kill();
+    if (Failure failure = Await(a_step, GameMode::Initialized)) return failure;
+    const std::string after = DescribeProgress();
+    return Unless(after == before, fmt::format("the progress was\n{}and now is\n{}", before, after));
+}
+
+Failure ExpectAchievement(const Step& a_step) {
+    const int progress = AchievementProgress(a_step.Word(0));
+    return Unless(static_cast<float>(progress) == a_step.Number(1), fmt::format("its progress is {}", progress));
+}
+
+Failure ExpectReminders(const Step& a_step) {
+    const auto* service = dynamic_cast<const LocalNotifications*>(&NotificationService::Get());
+    const std::size_t count = service ? service->Contents().scheduled.size() : 0;
+    return Unless((count > 0) == (a_step.Word(0) == "some"), fmt::format("{} are scheduled", count));
+}
+
 Failure Shot(const Step& a_step) {
     return Unless(a_step.session.SaveScreenshot(a_step.Word(0)), "the picture could not be saved");
 }
@@ -220,11 +241,16 @@ constexpr ScenarioCommand Commands[] = {
     {"clock +SECONDS", AdvanceClock},
     {"restart", Restart},
     {"kill", Kill},
+    {"kill and compare", KillAndCompare},
+    {"retry", nullptr},
+    {"done", nullptr},
     {"expect scene NAME", ExpectScene},
     {"expect visible|hidden|tappable NAME", ExpectState},
     {"expect text NAME TEXT", ExpectText},
     {"expect item TYPE ID AMOUNT", ExpectItem},
     {"expect item TYPE ID at least AMOUNT", ExpectItemAtLeast},
+    {"expect achievement ID AMOUNT", ExpectAchievement},
+    {"expect reminders some|none", ExpectReminders},
     {"shot FILE", Shot},
     {"dump", Dump},
 };

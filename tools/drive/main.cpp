@@ -5,6 +5,7 @@
 #include "tools/drive/Preview.h"
 #include "tools/drive/Report.h"
 #include "tools/drive/Scenario.h"
+#include "tools/drive/Tour.h"
 
 using namespace Qelvar::Drive;
 
@@ -63,10 +64,16 @@ Action DeclareBench(CLI::App& o_app) {
     return [options](Session& a_session, Report& o_report) { RunBench(a_session, *options, o_report); };
 }
 
+Action DeclareTour(CLI::App& o_app) {
+    const CLI::Option* folder = o_app.add_option("--out", "The folder for the pictures")->required();
+    return [folder](Session& a_session, Report& o_report) { RunTour(a_session, folder->as<std::string>(), o_report); };
+}
+
 constexpr Command Commands[] = {
     {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
     {"bench", "Measures the frame with a horde around the squad", DeclareBench},
+    {"tour", "Takes a picture of every screen and every level, and checks their texts", DeclareTour},
     {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},
 };
 

@@ -34,6 +34,14 @@ public:
     int clicks = 0;
 };
 
+TEST_F(DriverTest, RetriesOnlyWithinABlockAndNotForEver) {
+    OnFire(&DriverTest::CountClick);
+    EXPECT_THAT(Play("retry\ntap Fire\ndone\nexpect hidden Fire"), HasSubstr("test:4:"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(Play("retry\ntap Fire\nexpect hidden Fire\ndone"), HasSubstr("test:3:"));
+    EXPECT_GT(clicks, 10);
+}
+
 TEST_F(DriverTest, PlaysThroughTheRealInterface) {
     OnFire(&DriverTest::CountClick);
     EXPECT_EQ(Play(R"(

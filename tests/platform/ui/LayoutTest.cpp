@@ -92,6 +92,18 @@ TEST_F(LayoutTest, AGridWrapsAtItsWidth) {
     EXPECT_THAT(RectOf("C"), Spans(0, 0, 100, 100));
 }
 
+TEST_F(LayoutTest, AGridCanCentreItsShortRow) {
+    SpawnCanvas(R"("Grid": {
+        "components": {"Widget": {"m_anchor": "BOTTOM_LEFT", "m_fit": "BOTH"},
+                       "LayoutGroup": {"m_kind": "GRID", "m_cell": 100, "m_columns": 2, "m_centersRows": true}},
+        "children": {"A": {"components": {"Widget": {}}}, "B": {"components": {"Widget": {}}},
+                     "C": {"components": {"Widget": {}}}}})");
+    EXPECT_THAT(RectOf("C"), Spans(50, 0, 150, 100));
+    Named("A").SetActive(false);
+    Named("B").SetActive(false);
+    EXPECT_THAT(RectOf("Grid"), Spans(0, 0, 100, 100));
+}
+
 TEST_F(LayoutTest, FittedTextGrowsAColumnAndIsSqueezedByARow) {
     SpawnCanvas(R"(
         "Column": {"components": {"Widget": {"m_size": [300, 0], "m_fit": "HEIGHT"}, "LayoutGroup": {"m_kind": "COLUMN"}},

@@ -1,0 +1,44 @@
+#include "tools/drive/Progress.h"
+
+#include "framework/achievements/Achievements.h"
+#include "framework/audio/Audio.h"
+#include "game/combat/squad/SquadData.h"
+#include "game/flow/app/GameInstance.h"
+
+namespace Qelvar::Drive {
+
+namespace {
+
+const UserAchievementsData* AchievementRecord() {
+    const auto* achievements = GameInstance::Exist() ? GameInstance::I().GetComponent<Achievements>() : nullptr;
+    return achievements ? achievements->UserAchData().get() : nullptr;
+}
+
+std::string Describe(std::string_view a_owner, const ItemStorePtr& a_store) {
+    std::string text;
+    for (const Item& item : a_store ? a_store->Items() : std::vector<Item>())
+        text += fmt::format("{} has {} {} at level {}\n", a_owner, item.amount, item.TypeIDPair(), item.max);
+    return text;
+}
+
+} // namespace
+
+std::string DescribeProgress() {
+    const UserAchievementsData* record = AchievementRecord();
+    if (!record || !Audio::Exist()) return "no scene has started\n";
+
+    std::string text = Describe("the player", GameInstance::Store());
+    for (const SubjectState& unit : GameInstance::SquadData()->subjects)
+        text += Describe("a unit", unit.equipmentStore);
+    return text + fmt::format("level {} is chosen\n{} rewards wait\nsound {}, music {}, vibration {}\n",
+                              GameInstance::SelectedLevelIndex(), record->GetUnclaimedRewardsAmount(),
+                              Audio::I().SFXVolume(), Audio::I().BGMusicVolume(), GameInstance::I().hapticEnable);
+}
+
+int AchievementProgress(std::string_view a_id) {
+    const UserAchievementsData* record = AchievementRecord();
+    const AchievementPtr entry = record ? record->Get(a_id) : nullptr;
+    return entry ? entry->currentProgress : 0;
+}
+
+} // namespace Qelvar::Drive

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Qelvar::Drive {
+
+/// All that a player expects to find again after a restart, a line for each thing. It only reads the game.
+std::string DescribeProgress();
+
+/// 0 for an unknown id, and before the achievements have started.
+int AchievementProgress(std::string_view a_id);
+
+} // namespace Qelvar::Drive

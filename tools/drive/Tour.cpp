@@ -1,0 +1,169 @@
+#include "tools/drive/Tour.h"
+
+#include "game/flow/app/GameInstance.h"
+#include "game/flow/config/QelvarConfigs.h"
+#include "game/flow/equipment/EquipmentConfig.h"
+#include "game/flow/equipment/EquipmentDataStatics.h"
+#include "game/flow/modes/GameMode.h"
+#include "game/flow/vocabulary/Constants.h"
+#include "platform/text/Sprite.h"
+#include "platform/ui/Label.h"
+#include "tools/drive/Scenario.h"
+#include "tools/drive/Sight.h"
+
+#include <regex>
+#include <set>
+
+namespace Qelvar::Drive {
+
+namespace {
+
+/// A picture's name, and the scenario that leads to it from the stop before.
+struct Stop {
+    std::string_view name;
+    std::string_view way;
+};
+
+constexpr Stop FirstPlay[] = {
+    {"title", "wait 1.5"},
+    {"first_steps", "until visible MoveHint"},
+    {"abilities", "autoplay until visible Select\nwait 0.5"},
+    {"level_settings", "autoplay 5\nretry\nautoplay 1\ntap SettingsButton\ndone"},
+    {"exit", "tap Exit"},
+    {"boss", "tap ExitNo\nautoplay until visible BossHealth\nautoplay 4"},
+    {"end_screen", "autoplay until visible EndScreen\nuntil tappable Next\nwait 4"},
+};
+
+constexpr Stop Camp[] = {
+    {"new_unit", "until scene LOBBY\nuntil tappable NewUnit/Ok"},
+    {"new_items", "tap NewUnit/Ok\nwait 0.5"},
+    {"rate_us", "tap NewItems/Ok\nwait 1.5"},
+    {"camp", "tap RateNo"},
+    {"settings", "tap SettingsButton"},
+    {"squad", "tap Settings/Window/Close\ntap SquadButton"},
+    {"toast", "tap squad_card#7"},
+    {"unit", "wait 2\ntap squad_card#1"},
+    {"spare_body", "tap Amount"},
+    {"worn_gun", "tap EquipmentInfo/Window/Close\ntap EQUIP_GUN_RANGE_0"},
+    {"advertisement", "ads card\nretry\ntap Upgrade\nwait 0.2\nexpect visible ad_card\ndone"},
+    {"shop", "until tappable Claim\ntap Claim\nads watched\nwait 0.5\ntap EquipmentInfo/Window/Close\n"
+             "tap Unit/Header/Close\ntap Squad/Header/Close\nwalk ShopZone\nuntil visible Shop"},
+    {"achievements", "tap Shop/Header/Close\nwalk HonorsZone\nuntil visible Honors\ntap AchievementsTab"},
+    {"badges", "tap BadgesTab"},
+    {"tasks", "tap TasksTab"},
+    {"map", "tap Honors/Header/Close\nwalk MapZone\nuntil visible Map"},
+};
+
+constexpr Stop Defeat[] = {
+    {"revive", "idle until visible ReviveYes"},
+    {"defeat", "idle until visible EndScreen\nuntil tappable Next\nwait 4"},
+};
+
+bool HasUndrawable(const Label& a_label) {
+    const auto layout = a_label.Typeset();
+    const auto isUnknown = [](const PlacedSprite& a_sprite) { return !FindInlineSprite(a_sprite.name); };
+    return !layout->missing.empty() || std::ranges::any_of(layout->sprites, isUnknown);
+}
+
+/// Capitals joined by an underscore, outside any tag.
+bool ShowsRawId(const Label& a_label) {
+    static const std::regex Tag("<[^>]*>");
+    static const std::regex Id("[A-Z]_[A-Z0-9]");
+    return std::regex_search(std::regex_replace(a_label.Text(), Tag, ""), Id);
+}
+
+/// Two spare pieces of every third record, a free place in the squad, and every level. The rest is left to the shop.
+void EquipPlayer() {
+    using namespace Constants::Item;
+    const QelvarConfigs& configs = *QelvarConfigs::I();
+    for (std::size_t i = 1; i < configs.equipment->data.size(); i += 3) {
+        const EquipmentData& record = *configs.equipment->data[i];
+        if (!record.id.starts_with("EW_"))
+            GameInstance::Store()->Add({EquipmentData::ItemType(record.type), record.id, 2});
+    }
+    GameInstance::AddItem({TYPE_SQUAD, ID_SLOT, 1});
+    GameInstance::AddItem({TYPE_LEVEL, ID_INDEX, GameInstance::MaxLevelIndex()});
+}
+
+/// Takes the pictures and remembers what is wrong in them.
+class Tour {
+public:
+    Tour(Session& a_session, std::filesystem::path a_folder, Report& o_report)
+        : m_session(a_session), m_folder(std::move(a_folder)), m_report(o_report) {}
+
+    /// Stops where it loses its way.
+    void Walk() {
+        if (!Visit(FirstPlay)) return;
+        EquipPlayer();
+        if (!Play("tap Next", "leaving the level") || !Visit(Camp)) return;
+        for (int level = 0; level < GameInstance::MaxLevelIndex(); ++level) {
+            GameInstance::SetSelectedLevelIndex(level);
+            GameInstance::LoadScene(Constants::Scene::ACTION);
+            m_session.Until([] { return !GameInstance::IsLoadingScene() && GameMode::Initialized(); });
+            if (!Play("autoplay 15\nretry\nautoplay 1\nexpect hidden AbilitySelect\ndone", "a level")) return;
+            Shoot(fmt::format("level_{}", level));
+        }
+        Visit(Defeat);
+    }
+
+    void Summarise() const {
+        m_report.Add("shots", m_shots);
+        m_report.Add("clipped_labels", m_clipped.size());
+        m_report.Add("missing_glyphs", m_undrawable.size());
+        m_report.Add("raw_ids", m_rawIds.size());
+    }
+
+private:
+    bool Play(std::string_view a_way, std::string_view a_name) {
+        const Failure failure = PlayScenario(m_session, a_way, a_name);
+        if (failure) m_report.Fail(*failure);
+        return !failure;
+    }
+
+    bool Visit(std::span<const Stop> a_stops) {
+        constexpr float settleSeconds = 0.7F;
+        for (const Stop& stop : a_stops) {
+            if (!Play(stop.way, stop.name)) return false;
+            m_session.Wait(settleSeconds);
+            Shoot(stop.name);
+        }
+        return true;
+    }
+
+    void Shoot(std::string_view a_name) {
+        if (m_session.SaveScreenshot(m_folder / fmt::format("{:02}_{}.png", m_shots + 1, a_name)))
+            ++m_shots;
+        else
+            m_report.Fail(fmt::format("{}: the picture could not be saved", a_name));
+
+        for (const VisibleWidget& seen : VisibleWidgets()) {
+            if (!seen.label) continue;
+            const std::string label = fmt::format("{} \"{}\"", seen.path, seen.label->Text());
+            const auto complain = [&](bool a_faulty, std::set<std::string>& o_known, std::string_view a_fault) {
+                if (a_faulty && o_known.insert(label).second)
+                    m_report.Fail(fmt::format("{}: {} {}", a_name, label, a_fault));
+            };
+            complain(seen.textClipped, m_clipped, "is cut off");
+            complain(HasUndrawable(*seen.label), m_undrawable, "cannot be drawn whole");
+            complain(ShowsRawId(*seen.label), m_rawIds, "shows an id");
+        }
+    }
+
+    Session& m_session;
+    std::filesystem::path m_folder;
+    Report& m_report;
+    int m_shots = 0;
+    std::set<std::string> m_clipped;
+    std::set<std::string> m_undrawable;
+    std::set<std::string> m_rawIds;
+};
+
+} // namespace
+
+void RunTour(Session& a_session, const std::filesystem::path& a_folder, Report& o_report) {
+    Tour tour(a_session, a_folder, o_report);
+    tour.Walk();
+    tour.Summarise();
+}
+
+} // namespace Qelvar::Drive
