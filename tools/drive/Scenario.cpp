@@ -1,5 +1,6 @@
 #include "tools/drive/Scenario.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Strings.h"
 #include "tools/drive/bot/Bot.h"
 
@@ -122,6 +123,9 @@ Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_
 }
 
 Failure PlayScenarioFile(Session& a_session, const std::filesystem::path& a_file) {
+    const std::filesystem::path ownContent = a_file.parent_path() / a_file.stem();
+    if (std::error_code ignored; a_file.has_extension() && is_directory(ownContent, ignored))
+        Assets::Files().Mount(ownContent);
     std::ifstream file(a_file, std::ios::binary);
     if (!file) return fmt::format("{}: cannot be opened", a_file.string());
     std::ostringstream script;

@@ -9,6 +9,7 @@ namespace Qelvar::Drive {
 /// logged. The failure begins with `a_name` and the line's number.
 Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_view a_name = "scenario");
 
+/// A folder beside the file, with the same name, is laid over the content until the first restart.
 Failure PlayScenarioFile(Session& a_session, const std::filesystem::path& a_file);
 
 } // namespace Qelvar::Drive

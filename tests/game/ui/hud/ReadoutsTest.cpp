@@ -1,3 +1,4 @@
+#include "framework/quests/QuestsController.h"
 #include "game/combat/guns/Gun.h"
 #include "game/combat/population/SubjectsController.h"
 #include "game/flow/level/ActionTimers.h"
@@ -110,8 +111,10 @@ TEST_F(Readouts, TheAmmoCounterStopsAtZeroAndItsRingFillsOnlyDuringAReload) {
 }
 
 TEST_F(Readouts, APointerShowsAtTheEdgeOnlyWhileItsZoneIsOutOfView) {
-    m_session.Wait(1.1F);
-    Transform* zone = Mode().GetComponent<ActionGameQuests>()->GetQuestPoint("RESCUE_POINT");
+    if (Mode().Store->Items("QUEST").empty()) Mode().Store->Add(Item("QUEST", "BOMB", 1));
+    m_session.Wait(2.1F);
+    const std::string pointId = Mode().QController->GetMostRelevantQuest(false, {})->data.payload;
+    Transform* zone = Mode().GetComponent<ActionGameQuests>()->GetQuestPoint(pointId);
     ASSERT_TRUE(zone);
     const Vec2 leader = Player().Unit()->GetTransform().Position2D();
     for (const Vec2& direction : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
