@@ -12,7 +12,9 @@ void UIBadge::Refresh(const Item& a_item, std::optional<Item> a_progress, Callba
     m_item = a_item;
 
     QelvarStatics::LoadBadgeIcon(m_icon.Get(), ID());
-    m_icon->SetGrey(State() <= ERewardState::NONE);
+    const bool earned = State() > ERewardState::NONE;
+    m_icon->SetGrey(!earned);
+    m_icon->SetColor(earned ? Color() : m_unearnedTint);
     m_amountBG->SetActive(m_item.amount > 1);
     m_amount->SetText(fmt::to_string(m_item.amount));
     m_newIndication->SetActive(State() == ERewardState::NEW);

@@ -28,6 +28,8 @@ private:
     void OnButtonClick() override;
 
     Ref<Image> m_icon;
+    /// Over the grey of a badge that is not earned.
+    Color m_unearnedTint;
     Ref<Object> m_amountBG;
     Ref<Label> m_amount;
     Ref<Object> m_newIndication;
@@ -35,7 +37,7 @@ private:
     Item m_item;
     Callback m_clickCallback;
 
-    AUTHORED_FIELDS(UIBadge, UIButtonClick, m_icon, m_amountBG, m_amount, m_newIndication)
+    AUTHORED_FIELDS(UIBadge, UIButtonClick, m_icon, m_unearnedTint, m_amountBG, m_amount, m_newIndication)
 };
 
 } // namespace Qelvar

@@ -24,6 +24,7 @@ void UIAchievementEntry::BeginPlay(const AchievementData& a_data, const std::opt
     m_clickCallback = std::move(a_clickCallback);
     m_claimCallback = std::move(a_claimCallback);
     Refresh(a_data, a_currentReward);
+    GetObject().SetName(ID());
     m_title->SetText(Locale::GetText(fmt::format("{}{}", Constants::SID::ACHIEVEMENT_TITLE_PREFIX, ID())));
     ExtensionMethods::LoadSpriteAsync(m_icon,
                                       Constants::Path::SubAsset(Constants::Path::ACHIEVEMENTS_ICONS_ATLAS, ID()));
@@ -38,7 +39,7 @@ void UIAchievementEntry::Refresh(const AchievementData& a_data, const std::optio
     m_progressSlider->SetRange(static_cast<float>(m_data.minMax.x), static_cast<float>(m_data.minMax.y));
     m_progressSlider->SetValue(static_cast<float>(m_data.currentProgress));
     m_progressText->SetText(fmt::format("{0}/{1}", m_data.currentProgress, m_data.minMax.y));
-    m_claimRewardButton->GetObject().SetActive(m_data.HasUnclaimedReward());
+    m_claimRewardButton->GetObject().SetActive(HasUnclaimedReward());
     if (a_reward)
         m_rewardAmount->SetText(fmt::format("{0} <sprite name={1}> {2}", Locale::GetText(Constants::SID::GET),
                                             a_reward->TypeIDPair(), a_reward->amount));

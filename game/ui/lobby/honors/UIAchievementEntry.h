@@ -15,6 +15,7 @@ public:
     using Callback = std::function<void(UIAchievementEntry&)>;
 
     const std::string& ID() const { return m_data.id; }
+    bool HasUnclaimedReward() const { return m_data.HasUnclaimedReward(); }
 
     void BeginPlay(const AchievementData& a_data, const std::optional<Item>& a_currentReward, Callback a_clickCallback,
                    Callback a_claimCallback);

@@ -5,6 +5,7 @@
 #include "game/ui/lobby/UILobby.h"
 #include "game/ui/lobby/honors/UIAchievementDescriptionPopup.h"
 #include "game/ui/lobby/honors/UIAchievementEntry.h"
+#include "platform/ui/ScrollView.h"
 
 namespace Qelvar {
 
@@ -21,6 +22,15 @@ void UILobbyAchievements::Toggle(bool a_on) {
     const std::vector<UIAchievementEntry*> entries = m_entries.All();
     if (entries.empty()) CreateEntries();
     for (UIAchievementEntry* entry : entries) RefreshEntry(*entry);
+    ScrollToFirstReward();
+}
+
+void UILobbyAchievements::ScrollToFirstReward() const {
+    auto* scroll = m_entriesParent->GetComponentInParent<ScrollView>();
+    const std::vector<UIAchievementEntry*> entries = m_entries.All();
+    const auto first = std::ranges::find_if(entries, &UIAchievementEntry::HasUnclaimedReward);
+    if (!scroll || first == entries.end()) return;
+    scroll->SetPosition(InverseLerp(0, static_cast<float>(entries.size() - 1), static_cast<float>(first - entries.begin())));
 }
 
 void UILobbyAchievements::CreateEntries() {

@@ -20,6 +20,7 @@ public:
 
 private:
     void CreateEntries();
+    void ScrollToFirstReward() const;
     void RefreshEntry(UIAchievementEntry& a_entry) const;
     /// The player's record of that achievement, or null.
     AchievementPtr Record(std::string_view a_id) const;
