@@ -20,7 +20,9 @@ protected:
         Until([] { return PlayerAchievements().UserAchData() != nullptr; });
     }
 
-    static int ProgressOf(std::string_view a_id) { return PlayerAchievements().UserAchData()->Get(a_id)->currentProgress; }
+    static int ProgressOf(std::string_view a_id) {
+        return PlayerAchievements().UserAchData()->Get(a_id)->currentProgress;
+    }
 
     void EndLevel() {
         ActionGameMode::Current()->GameOver();
@@ -35,7 +37,8 @@ TEST_F(GameAchievements, CountWholeLocalDays) {
         int days;
     };
     // Noon, late evening, just past the local midnight, 46 hours on, a missed day, and a clock set back.
-    for (auto [hours, streak, days] : {Visit{0, 1, 1}, Visit{11.5, 1, 1}, Visit{1, 2, 2}, Visit{46, 3, 3}, Visit{26, 1, 4}, Visit{-72, 1, 4}}) {
+    for (auto [hours, streak, days] :
+         {Visit{0, 1, 1}, Visit{11.5, 1, 1}, Visit{1, 2, 2}, Visit{46, 3, 3}, Visit{26, 1, 4}, Visit{-72, 1, 4}}) {
         ComeBackAfter(hours);
         EXPECT_EQ(ProgressOf(Streak), streak) << hours;
         EXPECT_EQ(ProgressOf(Days), days) << hours;
@@ -58,21 +61,34 @@ TEST_F(GameAchievements, AddUpEachPlayOnce) {
     StartLevel();
     using enum ActionGameStats::EStats;
     auto& stats = *GameMode::I().GetComponent<ActionGameStats>();
-    for (auto [stat, count] : {std::pair{KILLS_TOTAL, 40}, {KILLS_CRIT, 7}, {KILLS_MELEE, 12}, {QUEST_RESCUE, 1}, {QUEST_BOMB, 2}, {QUEST_COLLECT, 4}})
+    for (auto [stat, count] : {std::pair{KILLS_TOTAL, 40},
+                               {KILLS_CRIT, 7},
+                               {KILLS_MELEE, 12},
+                               {QUEST_RESCUE, 1},
+                               {QUEST_BOMB, 2},
+                               {QUEST_COLLECT, 4}})
         stats.DeltaStats(stat, count);
     EndLevel();
     EXPECT_EQ(ProgressOf("ACH_COMPLETE_LEVELS"), 0);
 
     StartLevel(1);
     EndLevel();
-    for (auto [id, progress] : {std::pair{"ACH_TOTAL_ACTIONS", 2}, {"ACH_COMPLETE_LEVELS", 1}, {"ACH_LEVEL_FAILS", 1}, {"ACH_KILLS_TOTAL", 40}, {"ACH_CRITICAL_KILLS", 7}, {"ACH_MELEE_KILLS", 12}, {"ACH_QUEST_RESCUE", 1}, {"ACH_QUEST_COMPLETE_TOTAL", 7}})
+    for (auto [id, progress] : {std::pair{"ACH_TOTAL_ACTIONS", 2},
+                                {"ACH_COMPLETE_LEVELS", 1},
+                                {"ACH_LEVEL_FAILS", 1},
+                                {"ACH_KILLS_TOTAL", 40},
+                                {"ACH_CRITICAL_KILLS", 7},
+                                {"ACH_MELEE_KILLS", 12},
+                                {"ACH_QUEST_RESCUE", 1},
+                                {"ACH_QUEST_COMPLETE_TOTAL", 7}})
         EXPECT_EQ(ProgressOf(id), progress) << id;
 }
 
 TEST_F(GameAchievements, CountGunsAndBadgesOnEnteringTheLobby) {
     StartLevel();
     PlayerAchievements().UpdateAchievementProgress_Internal("ACH_COLLECT_GUNS_TOTAL", 9, true);
-    for (const char* item : {"EQUIP_GUN_RANGE:GR_AUTORIFFLE:2", "BADGE:DODGES:1:1", "BADGE:KILLS_TOTAL:3:1"}) Give(item);
+    for (const char* item : {"EQUIP_GUN_RANGE:GR_AUTORIFFLE:2", "BADGE:DODGES:1:1", "BADGE:KILLS_TOTAL:3:1"})
+        Give(item);
     EnterLobby();
     EXPECT_EQ(ProgressOf("ACH_COLLECT_GUNS_TOTAL"), 3);
     EXPECT_EQ(ProgressOf("ACH_MEDALS_AMOUNT"), 4);

@@ -18,7 +18,9 @@ protected:
     /// Enters the lobby, and waits for the fade to let presses through.
     void StandInLobby();
 
-    static Corvel::Achievements& PlayerAchievements() { return *Qelvar::GameInstance::I().GetComponent<Corvel::Achievements>(); }
+    static Corvel::Achievements& PlayerAchievements() {
+        return *Qelvar::GameInstance::I().GetComponent<Corvel::Achievements>();
+    }
     static void Give(std::string_view a_item) { Qelvar::GameInstance::Store()->Add(*Corvel::Item::Parse(a_item)); }
 
     static bool IsShown(std::string_view a_tail) { return Named(a_tail).IsActive(); }

@@ -30,7 +30,8 @@ void UILobbyAchievements::ScrollToFirstReward() const {
     const std::vector<UIAchievementEntry*> entries = m_entries.All();
     const auto first = std::ranges::find_if(entries, &UIAchievementEntry::HasUnclaimedReward);
     if (!scroll || first == entries.end()) return;
-    scroll->SetPosition(InverseLerp(0, static_cast<float>(entries.size() - 1), static_cast<float>(first - entries.begin())));
+    scroll->SetPosition(
+        InverseLerp(0, static_cast<float>(entries.size() - 1), static_cast<float>(first - entries.begin())));
 }
 
 void UILobbyAchievements::CreateEntries() {

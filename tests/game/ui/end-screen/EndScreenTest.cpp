@@ -26,7 +26,11 @@ protected:
 };
 
 TEST_F(EndScreen, FillsAndCountsUpWhileTimeStands) {
-    Open({.result = ActionLevelResult::EResult::LOSE, .completionPercent = 0.5F, .completionReward = Item("CURRENCY", "SOFT", 1010), .elapsedTime = 125, .frags = 42});
+    Open({.result = ActionLevelResult::EResult::LOSE,
+          .completionPercent = 0.5F,
+          .completionReward = Item("CURRENCY", "SOFT", 1010),
+          .elapsedTime = 125,
+          .frags = 42});
     RunFor(0.06F);
     EXPECT_EQ(TextOf("Pay/Amount"), "<sprite name=CURRENCY_SOFT> 25");
     EXPECT_LT(Get<Slider>("CompletionBar").Value(), 0.1F);

@@ -11,9 +11,7 @@ using namespace Qelvar;
 
 class Honors : public ProgressTest {
 protected:
-    Honors() {
-        StandInLobby();
-    }
+    Honors() { StandInLobby(); }
 
     void Open() {
         UILobby::ToggleUIPanel(UILobby::ELobbyPanels::HONORS, true);
@@ -31,7 +29,8 @@ TEST_F(Honors, OpensOnWaitingRewardsAndPaysEachOnce) {
     int coins = Coins();
     Open();
     ASSERT_TRUE(IsShown("AchievementsPage"));
-    EXPECT_EQ(Part<Label>(Entry(0), "Progress/Label").Text(), fmt::format("{}/{}", ladder->data[2].minMax.x, ladder->data[2].minMax.y));
+    EXPECT_EQ(Part<Label>(Entry(0), "Progress/Label").Text(),
+              fmt::format("{}/{}", ladder->data[2].minMax.x, ladder->data[2].minMax.y));
     EXPECT_EQ(Part<Image>(Entry(0), "Medal").GetSprite(), Assets::Get<Sprite>("achievements/ACH_BG_2"));
 
     Button& claim = Part<Button>(Entry(0), "Claim");

@@ -12,9 +12,7 @@ using namespace Qelvar;
 
 class Map : public ProgressTest {
 protected:
-    Map() {
-        StandInLobby();
-    }
+    Map() { StandInLobby(); }
 
     void Open(int a_unlocked) {
         Give(fmt::format("LEVEL:INDEX:{}", a_unlocked));
@@ -87,7 +85,8 @@ TEST_F(Map, SnapsToTheNearestCardAfterADrag) {
 TEST_F(Map, ShowsEachLevelsBestCompletionAndBadges) {
     Open(0);
     Panel().Toggle(false);
-    for (const char* item : {"LEVEL:PROGRESS_0:100", "LEVEL:PROGRESS_1:40", "LEVEL_BADGES_1:LEVEL_COMPLETE:1"}) Give(item);
+    for (const char* item : {"LEVEL:PROGRESS_0:100", "LEVEL:PROGRESS_1:40", "LEVEL_BADGES_1:LEVEL_COMPLETE:1"})
+        Give(item);
     Open(1);
     const auto cards = Cards();
     ASSERT_EQ(cards.size(), 5U);

@@ -22,7 +22,8 @@ protected:
         SpawnCanvas(R"(
             "QuestList": { "extends": "quest-list/list", "components": { "Widget": { "m_region": [0, 0, 1, 0.4] } } },
             "QuestCard": { "extends": "quest-list/card" },
-            "QuestButton": { "extends": "quest-list/button", "components": { "Widget": { "m_anchor": "TOP" } } })", 850);
+            "QuestButton": { "extends": "quest-list/button", "components": { "Widget": { "m_anchor": "TOP" } } })",
+                    850);
     }
 
     void Start() {
