@@ -30,9 +30,12 @@ std::string DescribeProgress() {
     std::string text = Describe("the player", GameInstance::Store());
     for (const SubjectState& unit : GameInstance::SquadData()->subjects)
         text += Describe("a unit", unit.equipmentStore);
-    return text + fmt::format("level {} is chosen\n{} rewards wait\nsound {}, music {}, vibration {}\n",
-                              GameInstance::SelectedLevelIndex(), record->GetUnclaimedRewardsAmount(),
-                              Audio::I().SFXVolume(), Audio::I().BGMusicVolume(), GameInstance::I().hapticEnable);
+    // Not those that wait: entering the lobby may earn one more.
+    int claimed = -record->GetUnclaimedRewardsAmount();
+    for (const auto& [id, achievement] : record->dataTable) claimed += achievement->level;
+    return text + fmt::format("level {} is chosen\n{} rewards are claimed\nsound {}, music {}, vibration {}\n",
+                              GameInstance::SelectedLevelIndex(), claimed, Audio::I().SFXVolume(),
+                              Audio::I().BGMusicVolume(), GameInstance::I().hapticEnable);
 }
 
 int AchievementProgress(std::string_view a_id) {
