@@ -11,7 +11,7 @@ Item EquipmentUpgradeData::GetUpCost(int a_currentLevel) const {
 void EquipmentUpgradeConfig::OnEnable() {
     for (const EquipmentUpgradeData& record : data)
         if (!m_dataTable.emplace(record.type, record).second)
-            Log::Error("Duplicated equipment upgrade type! {} Skipping...", EnumName(record.type));
+            return Log::Error("Duplicated equipment upgrade type! {} Skipping the rest...", EnumName(record.type));
 }
 
 std::vector<Attribute> EquipmentUpgradeConfig::GetBonusAttributes(EquipmentData::EType a_type, int a_level) const {

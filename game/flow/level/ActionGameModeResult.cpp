@@ -80,11 +80,13 @@ std::pair<int, int> ActionGameMode::RefreshCurrentLevelProgress(const ActionLeve
 
 void ActionGameMode::BadgesRoutine(ActionLevelResult& o_result, const ActionLevelData& a_level) const {
     const std::string earnedType = ActionLevelData::BadgesType(a_level.index);
+    // Read first, so that two badges of one statistic can both be new in one play.
+    const std::vector<Item> earned = GameInstance::Store()->Items(earnedType);
     for (const Item& badge : a_level.badges) {
         ERewardState state = ERewardState::NONE;
         if (const std::optional<EStats> stat = ParseEnum<EStats>(badge.id)) {
             const int value = m_stats->Get(*stat);
-            if (value >= badge.amount && GameInstance::GetItem(earnedType, badge.id)) {
+            if (value >= badge.amount && std::ranges::count(earned, badge.id, &Item::id) > 0) {
                 state = ERewardState::OWNED;
             } else if (value >= badge.amount && static_cast<int>(o_result.result) >= badge.max) {
                 GameInstance::AddItem({earnedType, badge.id, 1});

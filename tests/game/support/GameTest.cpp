@@ -85,6 +85,7 @@ void GameTest::UntilStarted() {
 }
 
 void GameTest::UseLevel(std::string_view a_fields) {
+    if (QelvarConfigs::I()) throw std::logic_error("The levels have been loaded already");
     nlohmann::ordered_json level = nlohmann::ordered_json::parse(ReadTestFile("config/levels.json"))["data"][0];
     level.merge_patch(nlohmann::ordered_json::parse(fmt::format("{{ {} }}", a_fields)));
     WriteContent("config/levels.json", fmt::format(R"({{ "data": [{}] }})", level.dump()));

@@ -35,7 +35,7 @@ protected:
     /// Before the launch: makes this the only level. `a_fields` are members of its record, which override the usual
     /// ones.
     void UseLevel(std::string_view a_fields);
-    /// Before the first scene: the saved squad gets that many allies, equipped like the leader.
+    /// Launches. Before the first scene, the saved squad gets that many allies, equipped like the leader.
     void AddAllies(int a_count);
 
     /// A unit in the first room, once its visual has loaded.
