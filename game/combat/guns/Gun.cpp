@@ -29,6 +29,8 @@ void Gun::BeginPlay(Subject& a_subject) {
     m_attribSet = a_subject.Attributes();
     m_perception = GetObject().GetComponentInChildren<Perception>(ESearch::All);
     m_team = GetComponent<TeamTag>();
+    // Only a ranged weapon brings a magazine, but the effects that enlarge one reach every member of the squad.
+    if (m_attribSet && !m_attribSet->HasAttribute(EAttributes::AMMO)) m_attribSet->AddAttribute({EAttributes::AMMO});
     SetCurrentGun(a_subject.GetCurrentGun(EWeapon::NONE));
     if (const EquipmentDataPtr ranged = a_subject.GetCurrentGun(EWeapon::GUN_RANGE))
         CurrentShotData = ShotData::Default(ranged->payload);
@@ -164,6 +166,7 @@ bool Gun::SetCurrentGun(EquipmentDataPtr a_gun) {
 }
 
 void Gun::GunUpdate(float a_deltaTime) {
+    // No attack starts while the game is paused.
     if (a_deltaTime == 0) return;
     if (m_remainedCooldown > 0) {
         m_remainedCooldown -= a_deltaTime;
@@ -200,7 +203,9 @@ void Gun::Shot() {
             if (Ammo() <= 0) m_subject->SomeEventHappen(ESomeEvents::AMMO_EMPTY);
             ReloadIfIdleOrEmpty();
         }
-        m_remainedCooldown = GetShotCooldown() - std::exchange(m_lateness, 0);
+        // A cooldown shorter than the lateness is over already, and passes up to a frame of the debt on.
+        m_remainedCooldown = std::max(GetShotCooldown() - std::exchange(m_lateness, 0), -Time::Delta());
+        m_justCooled = true;
     }
     m_attacking = false;
 }
