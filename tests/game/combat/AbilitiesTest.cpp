@@ -61,12 +61,13 @@ TEST_F(AbilityTest, AKillSpawnsForEveryMemberWhenItHasAllTheReasonsAndIsNoBoss) 
     WriteContent("templates/gift.json", "{}");
     AddAllies(1);
     StartPeacefully();
+    const Subject& boss = WaitForBoss();
     Kill(Member(1));
     Give(SPAWN_ON_ENEMY_DEAD, "MELEE,CRIT|1|gift");
     const EPayloadFlags meleeCrit = EPayloadFlags::MELEE | EPayloadFlags::CRIT;
     Kill(Dummy(-5, 0), EPayloadFlags::RANGE | EPayloadFlags::CRIT);
     Kill(Dummy(5, 0), meleeCrit);
-    Kill(SpawnUnit("BOSS_DUMMY", At(0, 9)), meleeCrit);
+    Kill(boss, meleeCrit);
     Frames(2);
     ASSERT_THAT(All("gift"), SizeIs(2));
     EXPECT_THAT(All("gift")[0]->GetTransform().Position(), Near({At(5, 0), 0}));

@@ -97,7 +97,10 @@ TEST_F(AbilityObjectTest, AnAreaRevertsInReverseAndOnceWhenAnEnemyLeavesOrItIsDe
     const Subject& enemy = Dummy(0, 5);
     Object& area = SpawnAura(R"("AttributeMFArea": { "m_initFollowComp": true, "m_rangeCoef": 0.5 },
         "ApplyAttributeMFOnTriggerEnterExit": { "m_mfs": ["ARMOR|ADD|1", "ARMOR|MULTIPLY|4"] })");
-    const auto armourSoon = [&] { return Frames(3), enemy.Value(ARMOR); };
+    const auto armourSoon = [&] {
+        Frames(3);
+        return enemy.Value(ARMOR);
+    };
     EXPECT_EQ(armourSoon(), 0);
     MoveUnit(Leader(), At(0, 2));
     EXPECT_EQ(armourSoon(), 4);

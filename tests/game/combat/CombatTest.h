@@ -27,6 +27,12 @@ protected:
     static Vec2 At(float a_x, float a_y) { return Leader().GetTransform().Position2D() + Vec2(a_x, a_y); }
     /// An enemy of 100 health that neither moves nor hurts.
     Subject& Dummy(float a_x, float a_y) { return SpawnUnit("ENEMY_DUMMY", At(a_x, a_y)); }
+    /// Lets the level run until its boss has come.
+    Subject& WaitForBoss() {
+        const auto bosses = [] { return Mode().GetSubjectsByType(Subject::EType::ENEMY_BOSS); };
+        Until([&] { return !bosses().empty(); }, 70);
+        return *bosses().front();
+    }
     static Subject& Member(int a_index) { return *Ref(TheSquad().GetSubject(a_index)); }
 
     /// The value becomes its maximum too.

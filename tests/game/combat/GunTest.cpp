@@ -67,9 +67,7 @@ TEST_F(GunTest, EmptiesItsMagazineBeforeItReloads) {
     const Listener events(Leader().e_onSomeEvent,
                           [&](Subject&, ESomeEvents a_event) { emptied += a_event == ESomeEvents::AMMO_EMPTY; });
     std::vector<int> ammo;
-    const Listener updates(TheGun().e_onAmmoUpdate, [&](int a_ammo) {
-        ammo.push_back(a_ammo);
-    });
+    const Listener updates(TheGun().e_onAmmoUpdate, [&](int a_ammo) { ammo.push_back(a_ammo); });
     const Listener reloads(TheGun().ReloadTimer()->e_onTimerStateChange);
     OpenFire();
     UntilShots(3);
@@ -116,7 +114,8 @@ TEST_F(GunTest, AVolleyFollowsItsDelaysAndAnglesForOneRound) {
         launches.emplace_back(clock, Scenes::FindAll<ProjectileBulletLike>().back()->Velocity());
     });
     OpenFire();
-    Until([&] { return clock += 1 / m_fps, launches.size() == 3; });
+    for (; clock < 0.7F; clock += 1 / m_fps) Frames();
+    ASSERT_THAT(launches, SizeIs(3));
 
     EXPECT_EQ(TheGun().Ammo(), 3);
     EXPECT_EQ(launches[1].first, launches[0].first);
@@ -162,7 +161,6 @@ TEST_F(GunTest, AttacksAsOftenAtAnyFrameRate) {
             RunFor(20);
             counts.push_back(shots.Count());
         }
-        std::cout << testing::PrintToString(counts) << "\n";
         EXPECT_THAT(counts, Each(testing::DoubleNear(counts[0], 1 + 0.04 * counts[0]))) << "cooldown " << cooldown;
         EXPECT_GT(counts[0], 20);
     }

@@ -62,7 +62,7 @@ TEST_F(PlayerTest, ADeadLeaderStandsUntilItIsRevivedWithItsWeapon) {
     EXPECT_THAT(Walk({EKey::D}, 1), Near(Vec3(0)));
 
     Tap("ReviveYes");
-    Until([&] { return m_ads->Answer(true), answers.Count() == 1; });
+    Until([&] { return answers.Count() == 1; });
     EXPECT_EQ(Leader().Value(LIVES), 5);
     EXPECT_EQ(Leader().MyGun()->Type(), EquipmentData::EType::GUN_RANGE);
     EXPECT_GT(Walk({EKey::D}, 1).x, 4);

@@ -61,12 +61,6 @@ protected:
     /// Gives the squad the might that calls for that many enemies of the easy box.
     static void CallFor(float a_count) { TheSquad().SetMight(a_count * 40 / 1.1F); }
     static int Orbs() { return TheRoom().PController().ItemsAmountByType(PickupItem::EType::XP); }
-
-    Subject& SpawnBoss() {
-        Subject& boss = SpawnUnit("BOSS_DUMMY", At(0, 15));
-        Level().e_onBossSpawn.Raise(boss);
-        return boss;
-    }
 };
 
 TEST_F(PopulationTest, TheCountFollowsTheMightAndRaisesTheDifficultyAStepAtATime) {
@@ -88,7 +82,7 @@ TEST_F(PopulationTest, TheCountFollowsTheMightAndRaisesTheDifficultyAStepAtATime
 TEST_F(PopulationTest, ABossHalvesBothCountsUntilItFallsAndDropsFiftyOrbs) {
     Start();
     CallFor(16);
-    const Subject& boss = SpawnBoss();
+    const Subject& boss = WaitForBoss();
     EXPECT_EQ(Horde().TargetAmount(), 8);
     CallFor(45);
     EXPECT_EQ(Horde().Difficulty(), MEDIUM);

@@ -1,4 +1,5 @@
 #include "game/combat/movement/Move.h"
+#include "game/combat/population/SubjectsController.h"
 #include "tests/game/combat/CombatTest.h"
 
 namespace Tests {
