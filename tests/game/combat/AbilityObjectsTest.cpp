@@ -53,7 +53,8 @@ TEST_F(AbilityObjectTest, ABurstFiresAnEvenRingOfTheUnitsBullets) {
     for (const auto [parts, count] : {std::pair{"|P_BULLET|4", 4}, {"|P_BULLET|0", 1}, {"|P_BULLET|many", 0}}) {
         StartPeacefully();
         SpawnByAbility(R"({ "components": {
-            "InitObjectFromAbility_ProjectilesFiring": {}, "ProjectilesFiring": {}, "TeamTag": {} } })", parts);
+            "InitObjectFromAbility_ProjectilesFiring": {}, "ProjectilesFiring": {}, "TeamTag": {} } })",
+                       parts);
         const std::vector bullets = Scenes::FindAll<ProjectileBulletLike>();
         ASSERT_THAT(bullets, SizeIs(count));
         EXPECT_EQ(All("spawned").empty(), count > 0);

@@ -71,9 +71,8 @@ TEST_F(PlayerTest, ADeadLeaderStandsUntilItIsRevivedWithItsWeapon) {
 TEST_F(PlayerTest, EachChangeOfExperienceGainsOneLevelAtMost) {
     StartPeacefully();
     Player().e_onNewLevel.Clear();
-    const Listener offers(Player().e_onNewLevel, [](Vec4, const AbilityIds& a_offer, const AbilityIds&) {
-        EXPECT_GE(a_offer.size(), 3U);
-    });
+    const Listener offers(Player().e_onNewLevel,
+                          [](Vec4, const AbilityIds& a_offer, const AbilityIds&) { EXPECT_GE(a_offer.size(), 3U); });
     const Listener events(TheSquad().e_onSubjectSomeEvent);
     for (const auto [gain, level] : {std::pair{999, 0}, {1, 1}, {5000, 2}, {1, 3}}) {
         AddExperience(gain);

@@ -132,7 +132,8 @@ TEST_F(PopulationTest, AMissingBoxOrOneWithoutVitalityGivesTheLowerLimit) {
     for (const std::string_view id : {"BOX_ACTION_1_EASY", "ANOTHER"}) {
         Restart();
         WriteContent("config/enemy_boxes.json", fmt::format(R"({{ "boxes": [
-            {{ "id": "{}", "rewards": [{{ "item": "ENEMY:ENEMY_DUMMY:1:1", "weight": 1 }}] }}] }})", id));
+            {{ "id": "{}", "rewards": [{{ "item": "ENEMY:ENEMY_DUMMY:1:1", "weight": 1 }}] }}] }})",
+                                                            id));
         Start();
         CallFor(500);
         EXPECT_EQ(Horde().TargetAmount(), 4) << id;

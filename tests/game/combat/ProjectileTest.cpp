@@ -103,7 +103,8 @@ TEST_F(ProjectileTest, ACarrierLobsItsChildrenAroundTheAimThroughItsGun) {
 
 TEST_F(ProjectileTest, ARowIsLaidInTheDirectionOfFire) {
     Fire(R"({ "components": { "TeamTag": {}, "SpawnObjectsInARow": {},
-        "ProjectileSpawnInRowObjects": { "m_spawnMe": "spark", "m_amount": 3, "m_delay": 0.1, "m_step": 2 } } })", 1);
+        "ProjectileSpawnInRowObjects": { "m_spawnMe": "spark", "m_amount": 3, "m_delay": 0.1, "m_step": 2 } } })",
+         1);
     RunFor(1);
     const std::vector row = All("spark");
     ASSERT_THAT(row, SizeIs(3));
