@@ -4,6 +4,7 @@
 #include "framework/audio/Audio.h"
 #include "game/combat/squad/SquadData.h"
 #include "game/flow/app/GameInstance.h"
+#include "game/flow/vocabulary/Constants.h"
 
 namespace Qelvar::Drive {
 
@@ -42,6 +43,16 @@ int AchievementProgress(std::string_view a_id) {
     const UserAchievementsData* record = AchievementRecord();
     const AchievementPtr entry = record ? record->Get(a_id) : nullptr;
     return entry ? entry->currentProgress : 0;
+}
+
+int UnclaimedRewards() {
+    const UserAchievementsData* record = AchievementRecord();
+    return record ? record->GetUnclaimedRewardsAmount() : 0;
+}
+
+int Coins() {
+    const ItemPtr coins = GameInstance::GetItem(Constants::Item::TYPE_CURRENCY, Constants::Item::ID_SOFT);
+    return coins ? coins->amount : 0;
 }
 
 } // namespace Qelvar::Drive

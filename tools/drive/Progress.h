@@ -11,4 +11,7 @@ std::string DescribeProgress();
 /// 0 for an unknown id, and before the achievements have started.
 int AchievementProgress(std::string_view a_id);
 
+int UnclaimedRewards();
+int Coins();
+
 } // namespace Qelvar::Drive

@@ -6,6 +6,7 @@
 #include "tools/drive/Report.h"
 #include "tools/drive/Scenario.h"
 #include "tools/drive/Tour.h"
+#include "tools/drive/campaign/Campaign.h"
 
 using namespace Qelvar::Drive;
 
@@ -64,6 +65,16 @@ Action DeclareBench(CLI::App& o_app) {
     return [options](Session& a_session, Report& o_report) { RunBench(a_session, *options, o_report); };
 }
 
+Action DeclareCampaign(CLI::App& o_app) {
+    const auto options = std::make_shared<CampaignOptions>();
+    o_app.add_option("--levels", options->levels, "Stops when this many are won")
+        ->check(CLI::PositiveNumber)
+        ->type_name("K");
+    o_app.add_flag("--no-ads", options->noAds, "Takes nothing that is offered for an advertisement");
+    o_app.add_flag("--idle", options->idle, "First tries each level without steering, and counts only those tries");
+    return [options](Session& a_session, Report& o_report) { RunCampaign(a_session, *options, o_report); };
+}
+
 Action DeclareTour(CLI::App& o_app) {
     const CLI::Option* folder = o_app.add_option("--out", "The folder for the pictures")->required();
     return [folder](Session& a_session, Report& o_report) { RunTour(a_session, folder->as<std::string>(), o_report); };
@@ -72,6 +83,7 @@ Action DeclareTour(CLI::App& o_app) {
 constexpr Command Commands[] = {
     {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
+    {"campaign", "The bot plays the whole game, and prints a row a play", DeclareCampaign},
     {"bench", "Measures the frame with a horde around the squad", DeclareBench},
     {"tour", "Takes a picture of every screen and every level, and checks their texts", DeclareTour},
     {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},

@@ -11,6 +11,8 @@
 #include "game/flow/quests/PointsOfInterest.h"
 #include "game/flow/rooms/Room.h"
 #include "game/flow/rooms/RoomsController.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Scenes.h"
 
@@ -18,19 +20,26 @@ namespace Qelvar::Drive {
 
 namespace {
 
-/// About half a screen.
-constexpr float SightRadius = 12;
+/// Enemies further off are no concern yet.
+constexpr float ConcernRadius = 9;
 constexpr float BodyRadius = 0.4F;
 constexpr float BlastRadius = 2;
+
+bool IsOnScreen(const Component& a_thing) {
+    const Camera* camera = Camera::Main();
+    return camera &&
+           Rect{Vec2(0), Screen::Size()}.Contains(Vec2(camera->WorldToScreen(a_thing.GetTransform().Position())));
+}
 
 void AddEnemies(const Room& a_room, Battlefield& o_field) {
     float nearest = std::numeric_limits<float>::max();
     for (const Subject* enemy : Live(a_room.SController().Subjects())) {
+        if (!IsOnScreen(*enemy)) continue;
         const Vec2 position = enemy->GetTransform().Position2D();
         const float distance = glm::distance(position, o_field.leader);
         if (enemy->Type() == Subject::EType::ENEMY_BOSS) o_field.boss = position;
         if (distance < std::exchange(nearest, std::min(nearest, distance))) o_field.nearestEnemy = position;
-        if (distance < SightRadius)
+        if (distance < ConcernRadius)
             o_field.threats.push_back({position, Vec2(0), enemy->Value(EAttributes::SPEED),
                                        std::max(enemy->Value(EAttributes::RANGE_MELEE), 1.0F)});
     }
@@ -38,9 +47,9 @@ void AddEnemies(const Room& a_room, Battlefield& o_field) {
 
 void AddPickups(const Room& a_room, Battlefield& o_field) {
     for (const PickupItem* orb : Live(a_room.PController().GetItemsByType(PickupItem::EType::XP)))
-        if (!orb->IsCollected()) o_field.orbs.push_back(orb->GetTransform().Position2D());
+        if (!orb->IsCollected() && IsOnScreen(*orb)) o_field.orbs.push_back(orb->GetTransform().Position2D());
     for (const PickupItem* grab : Live(a_room.PController().GetItemsByType(PickupItem::EType::ALL_XP_GRAB)))
-        o_field.grabAll = grab->GetTransform().Position2D();
+        if (IsOnScreen(*grab)) o_field.grabAll = grab->GetTransform().Position2D();
 }
 
 /// Shots, and what they and the fallen leave behind, have no parent. A part that is not active yet has its warning on

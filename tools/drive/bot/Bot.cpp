@@ -1,6 +1,9 @@
 #include "tools/drive/bot/Bot.h"
 
+#include "framework/core/Numbers.h"
 #include "game/flow/level/ActionGameMode.h"
+#include "game/ui/hud/abilities/UIAbilitySelect.h"
+#include "platform/scene/Scenes.h"
 #include "platform/ui/Widget.h"
 #include "tools/drive/Sight.h"
 
@@ -9,7 +12,9 @@ namespace Qelvar::Drive {
 namespace {
 
 /// It looks and decides this often, whatever the frame rate.
-constexpr float ReactionSeconds = 0.15F;
+constexpr float ReactionSeconds = 0.2F;
+/// How far its thumb may be off.
+constexpr float WobbleDegrees = 15;
 constexpr float WalkPatienceSeconds = 120;
 
 bool IsInPlay(const Ref<Object>& a_object) {
@@ -23,8 +28,14 @@ Bot::Bot(Session& a_session, Hands& a_hands)
 
 void Bot::Step(EMood a_mood) {
     AnswerOffers();
-    const std::optional<Battlefield> field = a_mood == EMood::Fight ? Battlefield::Look() : std::nullopt;
+    std::optional<Battlefield> field = a_mood == EMood::Fight ? Battlefield::Look() : std::nullopt;
+    if (field) NoticeLate(field->threats);
     Act(field, field ? std::optional(Pilot::ChooseGoal(*field)) : std::nullopt);
+}
+
+void Bot::NoticeLate(std::vector<Battlefield::Threat>& o_threats) {
+    o_threats.swap(m_glimpsed);
+    for (Battlefield::Threat& threat : o_threats) threat.position += threat.velocity * ReactionSeconds;
 }
 
 void Bot::StepTowards(const Pilot::Goal& a_goal) {
@@ -34,7 +45,8 @@ void Bot::StepTowards(const Pilot::Goal& a_goal) {
 
 void Bot::Act(const std::optional<Battlefield>& a_field, const std::optional<Pilot::Goal>& a_goal) {
     if (a_field && a_goal)
-        m_hands.Steer(m_pilot.Steer(*a_field, *a_goal));
+        m_hands.Steer(
+            ExtensionMethods::Rotate(m_pilot.Steer(*a_field, *a_goal), m_whims.Range(-WobbleDegrees, WobbleDegrees)));
     else
         m_hands.LetGoOfStick();
     m_session.Frames(std::max(m_session.FramesIn(ReactionSeconds), 1));
@@ -85,12 +97,12 @@ void Bot::AnswerOffers() {
 
 void Bot::PickAbility() {
     if (!Sight::IsTappable("Select")) return;
-    std::vector<VisibleWidget> cards = VisibleWidgets();
-    std::erase_if(cards, [](const VisibleWidget& a_seen) {
-        return !a_seen.tappable || !a_seen.widget->GetObject().Parent()->HasPathTail("Offers");
-    });
-    if (!cards.empty()) m_hands.Tap(cards[m_whims.Range(0, static_cast<int>(cards.size()))].rect.Center());
-    if (Tap("Select")) ++m_choicesMade;
+    const std::vector<UIAbilityEntry*> cards = Scenes::Find<UIAbilitySelect>()->OfferedEntries();
+    if (!cards.empty()) {
+        const UIAbilityEntry& card = *cards[m_whims.Range(0, static_cast<int>(cards.size()))];
+        m_hands.Tap(Widget::Of(card.GetObject()).ScreenRect().Center());
+    }
+    Tap("Select");
 }
 
 } // namespace Qelvar::Drive

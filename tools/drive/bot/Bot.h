@@ -33,11 +33,12 @@ public:
 
     /// Whether it takes the revives that are offered for an advertisement.
     void SetWatchesAds(bool a_watches) { m_watchesAds = a_watches; }
-    int ChoicesMade() const { return m_choicesMade; }
 
 private:
     void AnswerOffers();
     void PickAbility();
+    /// Exchanges the threats for those of the look before: it acts on what it saw one reaction ago.
+    void NoticeLate(std::vector<Battlefield::Threat>& o_threats);
     void Act(const std::optional<Battlefield>& a_field, const std::optional<Pilot::Goal>& a_goal);
     bool Approach(Ref<Object> a_target, float a_radius, const std::function<bool()>& a_arrived);
 
@@ -45,8 +46,8 @@ private:
     Hands& m_hands;
     Pilot m_pilot;
     RandomStream m_whims;
+    std::vector<Battlefield::Threat> m_glimpsed;
     bool m_watchesAds = false;
-    int m_choicesMade = 0;
 };
 
 } // namespace Qelvar::Drive
