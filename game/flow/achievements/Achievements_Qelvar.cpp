@@ -1,6 +1,7 @@
 #include "game/flow/achievements/Achievements_Qelvar.h"
 
 #include "game/flow/app/GameInstance.h"
+#include "game/flow/app/SaveRepair.h"
 #include "game/flow/level/ActionGameMode.h"
 #include "game/flow/level/ActionGameStats.h"
 #include "game/flow/vocabulary/Constants.h"
@@ -33,6 +34,7 @@ constexpr double SecondsInADay = 24 * 60 * 60;
 
 void Achievements_Qelvar::BeginPlay(Asset<AchievementsConfig> a_config) {
     Achievements::BeginPlay(std::move(a_config));
+    SaveRepair::Repair(*m_data, *m_config);
     DailyAchievementsRoutine();
     Scenes::ActiveSceneChanged().Add(this, &Achievements_Qelvar::OnActiveSceneChangedEvent);
 }

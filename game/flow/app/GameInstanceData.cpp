@@ -1,5 +1,6 @@
 #include "framework/persistence/Persistence.h"
 #include "game/flow/app/GameInstance.h"
+#include "game/flow/app/SaveRepair.h"
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/StartConfig.h"
@@ -28,6 +29,26 @@ T LoadSaveData(std::string_view a_key) {
     return GameInstance::Exist() ? Persistence::GetEncrypted<T>(a_key) : T{};
 }
 
+ItemStorePtr LoadStore(std::string_view a_key) {
+    ItemStorePtr store = LoadSaveData<ItemStorePtr>(a_key);
+    if (store && QelvarConfigs::I()) SaveRepair::Repair(*store, a_key, *QelvarConfigs::I());
+    return store;
+}
+
+/// The saved squad, or a new one; null without either a record or the configuration.
+SquadDataPtr LoadSquad() {
+    SquadDataPtr squad = LoadSaveData<SquadDataPtr>(Constants::SaveKeys::SQUAD_DATA);
+    const bool isValid = SquadStatics::IsValid(squad.get());
+    const QelvarConfigs* configs = QelvarConfigs::I();
+    if (!configs) return isValid ? squad : nullptr;
+    if (isValid && !SaveRepair::Repair(*squad, *configs)) return squad;
+
+    if (squad && !isValid) Log::Warning("The saved squad has no members, and a new one takes its place");
+    if (!isValid) squad = configs->start->GetNewSquad();
+    SaveRepair::ReturnUnworn(*GameInstance::Store(), *squad);
+    return squad;
+}
+
 bool IsShownAsNew(const Item& a_item) {
     using namespace QelvarStatics;
     return a_item.amount > 0 && (IsEquipment(a_item) || IsCurrency(a_item) || IsSquadType(a_item) || IsBadge(a_item));
@@ -37,7 +58,7 @@ bool IsShownAsNew(const Item& a_item) {
 
 ItemStorePtr GameInstance::Store() {
     ItemStorePtr& store = Data().m_store;
-    if (!store) store = LoadSaveData<ItemStorePtr>(Constants::SaveKeys::PLAYER_ITEM_STORE);
+    if (!store) store = LoadStore(Constants::SaveKeys::PLAYER_ITEM_STORE);
     if (store) return store;
     if (!QelvarConfigs::I()) {
         Log::Error("Something went wrong here! Please fix it!");
@@ -50,14 +71,14 @@ ItemStorePtr GameInstance::Store() {
 
 ItemStorePtr GameInstance::NewItemsForUIProcessing() {
     ItemStorePtr& store = Data().m_newItemsTracking;
-    if (!store) store = LoadSaveData<ItemStorePtr>(Constants::SaveKeys::PLAYER_NEW_ITEMS_TRACK);
+    if (!store) store = LoadStore(Constants::SaveKeys::PLAYER_NEW_ITEMS_TRACK);
     if (!store) store = std::make_shared<ItemStore>();
     return store;
 }
 
 SquadDataPtr GameInstance::SquadData() {
     SquadDataPtr& squad = Data().m_squadData;
-    if (!squad) squad = LoadSaveData<SquadDataPtr>(Constants::SaveKeys::SQUAD_DATA);
+    if (!squad) squad = LoadSquad();
     if (!SquadStatics::IsValid(squad.get()))
         squad = QelvarConfigs::I() ? QelvarConfigs::I()->start->GetNewSquad() : nullptr;
     if (!squad) return nullptr;

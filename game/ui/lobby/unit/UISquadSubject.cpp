@@ -80,7 +80,7 @@ void UISquadSubject::OnEquipCallback(const Item& a_item) {
     if (removed) m_inventoryStore->Add(*removed);
 
     Refresh();
-    GameInstance::SquadData()->UpdateData(SceneSquad()->AllSubjects());
+    // The saved squad shares the unit's store. A new snapshot would lose the members that could not be spawned.
     GameInstance::Save();
 }
 
