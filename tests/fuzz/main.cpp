@@ -1,8 +1,8 @@
 #include "platform/core/Log.h"
 #include "tests/fuzz/Targets.h"
 
-#include <span>
 #include <cstdlib>
+#include <span>
 
 namespace {
 

@@ -88,7 +88,8 @@ TEST_F(DamagedSavesTest, RecordsThatCannotBeReadGiveANewGame) {
 }
 
 TEST_F(DamagedSavesTest, PlainValuesOutOfRangeDoNoHarm) {
-    LaunchOnFile(R"({"LANG":-77,"SOUND_VOLUME":1e30,"BG_MUSIC_VOLUME":-4,"AM350XSUB":5,"LAST_ACTIVE_TIME":"12/31/9999 23:59",
+    LaunchOnFile(
+        R"({"LANG":-77,"SOUND_VOLUME":1e30,"BG_MUSIC_VOLUME":-4,"AM350XSUB":5,"LAST_ACTIVE_TIME":"12/31/9999 23:59",
                      "VISITED_TIME":"{\"visitedTimes\":null}","SELECTED_LEVEL":"-2147483648"})");
     ExpectAFight();
     m_session->Restart();
@@ -118,10 +119,10 @@ std::vector<Damage> Damages() {
                     "EQUIP_GUN_MELEE:GR_SMG:1", "EQUIP_:X:1", "EQUIP_AMOUNT:X:1", "BADGE:<size=9999%>:1",
                     "CURRENCY/../x:SOFT:1", "SQUAD:SLOT:3"});
     const auto numbers = [](std::string_view a_number) {
-        std::string store = T::StoreOf({"LEVEL:PROGRESS_0:7:7", "LEVEL:PROGRESS_1:7:7", "LEVEL:INDEX:7:7",
-                                        "CURRENCY:SOFT:7:7", "SQUAD:SLOT:7:7", "BADGE:KILLS_TOTAL:7:7",
-                                        "BADGE:DODGES:7:7", "LEVEL_BADGES_0:KILLS_TOTAL:7:7", "EQUIP_BODY:C_SCOUT:7:7",
-                                        "EQUIP_GUN_MELEE:GM_AXE:7:7", "EQUIP_GUN_RANGE:GR_SMG:7:7"});
+        std::string store =
+            T::StoreOf({"LEVEL:PROGRESS_0:7:7", "LEVEL:PROGRESS_1:7:7", "LEVEL:INDEX:7:7", "CURRENCY:SOFT:7:7",
+                        "SQUAD:SLOT:7:7", "BADGE:KILLS_TOTAL:7:7", "BADGE:DODGES:7:7", "LEVEL_BADGES_0:KILLS_TOTAL:7:7",
+                        "EQUIP_BODY:C_SCOUT:7:7", "EQUIP_GUN_MELEE:GM_AXE:7:7", "EQUIP_GUN_RANGE:GR_SMG:7:7"});
         for (std::size_t at = 0; (at = store.find(":7", at)) != std::string::npos;) store.replace(++at, 1, a_number);
         return Records{{Player, store},
                        {NewItems, store},
@@ -209,7 +210,8 @@ TEST_F(ReadOnlyFolderDeathTest, TheGameSaysSoAndDoesNotStart) {
         constexpr uid_t nobody = 65534;
         if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
         std::string problem;
-        const bool started = Platform::Launch({.dataDir = m_folder.Path(), .contentDirs = {"content"}}, 1, problem) != nullptr;
+        const bool started =
+            Platform::Launch({.dataDir = m_folder.Path(), .contentDirs = {"content"}}, 1, problem) != nullptr;
         fmt::print(stderr, "{}\n", problem);
         std::_Exit(started ? 0 : 1);
     };

@@ -36,12 +36,12 @@ protected:
     }
 
     void Until(std::string_view a_what, const std::function<bool()>& a_condition) {
-        if (!m_session->Until(a_condition, 20))
-            throw std::runtime_error(fmt::format("Waited in vain for {}", a_what));
+        if (!m_session->Until(a_condition, 20)) throw std::runtime_error(fmt::format("Waited in vain for {}", a_what));
     }
 
     void UntilStarted(GameMode::EType a_mode) {
-        Until(a_mode == GameMode::EType::LOBBY ? "the lobby" : "a level", [&] { return GameMode::Initialized() && GameMode::Is(a_mode); });
+        Until(a_mode == GameMode::EType::LOBBY ? "the lobby" : "a level",
+              [&] { return GameMode::Initialized() && GameMode::Is(a_mode); });
     }
 
     /// Waits for the lobby and waves away whatever greets the player there.
