@@ -1,5 +1,6 @@
 #include "tools/drive/Tour.h"
 
+#include "game/combat/subjects/Health.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/equipment/EquipmentConfig.h"
@@ -25,8 +26,8 @@ struct Stop {
 };
 
 constexpr Stop FirstPlay[] = {
-    {"title", "wait 1.5"},
-    {"first_steps", "until visible MoveHint"},
+    {"title", "wait 0.9"},
+    {"first_steps", "until tappable SettingsButton\nwait 4"},
     {"abilities", "autoplay until visible Select\nwait 0.5"},
     {"level_settings", "autoplay 5\nretry\nautoplay 1\ntap SettingsButton\ndone"},
     {"exit", "tap Exit"},
@@ -72,7 +73,7 @@ bool ShowsRawId(const Label& a_label) {
     return std::regex_search(std::regex_replace(a_label.Text(), Tag, ""), Id);
 }
 
-/// Two spare pieces of every third record, a free place in the squad, and every level. The rest is left to the shop.
+/// Two spare pieces of every third record, and a free place in the squad. The rest is left to the shop.
 void EquipPlayer() {
     using namespace Constants::Item;
     const QelvarConfigs& configs = *QelvarConfigs::I();
@@ -82,8 +83,21 @@ void EquipPlayer() {
             GameInstance::Store()->Add({EquipmentData::ItemType(record.type), record.id, 2});
     }
     GameInstance::AddItem({TYPE_SQUAD, ID_SLOT, 1});
-    GameInstance::AddItem({TYPE_LEVEL, ID_INDEX, GameInstance::MaxLevelIndex()});
 }
+
+/// Keeps the leader's lives full while it exists, so that the tour does not depend on the balance.
+class Nurse final : public Tracked {
+public:
+    Nurse() { Engine::Phase(EPhase::LateUpdate).Add(this, &Nurse::Tend); }
+
+private:
+    void Tend() {
+        const Subject* leader = GameMode::Initialized() ? GameMode::I().Player() : nullptr;
+        if (!leader || !leader->Alive()) return;
+        const Attribute lives = leader->Attributes()->GetAttribute(EAttributes::LIVES);
+        if (lives.currentValue < lives.maxValue) leader->GetHealth()->RestoreToMax();
+    }
+};
 
 /// Takes the pictures and remembers what is wrong in them.
 class Tour {
@@ -93,9 +107,11 @@ public:
 
     /// Stops where it loses its way.
     void Walk() {
+        std::optional<Nurse> nurse(std::in_place);
         if (!Visit(FirstPlay)) return;
         EquipPlayer();
         if (!Play("tap Next", "leaving the level") || !Visit(Camp)) return;
+        GameInstance::AddItem({Constants::Item::TYPE_LEVEL, Constants::Item::ID_INDEX, GameInstance::MaxLevelIndex()});
         for (int level = 0; level < GameInstance::MaxLevelIndex(); ++level) {
             GameInstance::SetSelectedLevelIndex(level);
             GameInstance::LoadScene(Constants::Scene::ACTION);
@@ -103,6 +119,7 @@ public:
             if (!Play("autoplay 15\nretry\nautoplay 1\nexpect hidden AbilitySelect\ndone", "a level")) return;
             Shoot(fmt::format("level_{}", level));
         }
+        nurse.reset();
         Visit(Defeat);
     }
 
