@@ -15,7 +15,8 @@ using LobbyShellTest = LobbyTest;
 
 TEST_F(LobbyShellTest, ARecruitIsRevealedBeforeTheWinningsAndBothOnlyOnce) {
     Launch();
-    for (const char* won : {"CURRENCY:SOFT:5", "EQUIP_BODY:C_P_BUNNY:1", "SQUAD:SLOT:1"}) GameInstance::NewItemsForUIProcessing()->Add(ItemOf(won));
+    for (const char* won : {"CURRENCY:SOFT:5", "EQUIP_BODY:C_P_BUNNY:1", "SQUAD:SLOT:1"})
+        GameInstance::NewItemsForUIProcessing()->Add(ItemOf(won));
     Arrive({"CURRENCY:SOFT:5", "EQUIP_BODY:C_P_BUNNY:1", "SQUAD:SLOT:1"});
 
     EXPECT_TRUE(IsShown("NewUnit/Details/BodyEffect"));

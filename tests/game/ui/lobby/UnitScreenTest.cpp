@@ -40,7 +40,8 @@ TEST_F(UnitScreenTest, EquippingSwapsOnePieceOfAStackAndIsSaved) {
     Arrive();
     EXPECT_EQ(Owned("EQUIP_GUN_RANGE", "GR_AUTORIFFLE"), 2);
     EXPECT_EQ(Owned("EQUIP_GUN_RANGE", "GR_PISTOL"), 1);
-    EXPECT_THAT(Leader().EquipmentStore()->Items("EQUIP_GUN_RANGE"), ElementsAre(ItemOf("EQUIP_GUN_RANGE:GR_AUTORIFFLE:1:1")));
+    EXPECT_THAT(Leader().EquipmentStore()->Items("EQUIP_GUN_RANGE"),
+                ElementsAre(ItemOf("EQUIP_GUN_RANGE:GR_AUTORIFFLE:1:1")));
 }
 
 TEST_F(UnitScreenTest, AnUpgradeReachesEveryUnitThatWearsTheItem) {
