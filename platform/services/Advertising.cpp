@@ -33,6 +33,7 @@ Task<> Advertising::PresentAndReply(EKind a_kind, Ref<Tracked> a_caller, Reply a
     Engine::SetHeld(false);
     m_showing = false;
     m_lastClosedAt = Time::RealNow();
+    if (watched && a_kind == EKind::Rewarded) ++m_rewardsEarned;
     if (a_caller && a_reply) a_reply(watched);
 }
 

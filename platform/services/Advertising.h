@@ -53,6 +53,8 @@ public:
     bool InterstitialsEnabled() const { return m_interstitialsEnabled; }
     bool IsInterstitialOnCooldown() const;
     bool IsShowing() const { return m_showing; }
+    /// The rewarded advertisements that were watched to their end since the launch.
+    int RewardsEarned() const { return m_rewardsEarned; }
 
 protected:
     /// Ends when the advertisement has closed, with whether it was watched to its end.
@@ -64,6 +66,7 @@ private:
 
     bool m_interstitialsEnabled = true;
     bool m_showing = false;
+    int m_rewardsEarned = 0;
     std::optional<double> m_lastClosedAt;
 };
 

@@ -10,11 +10,6 @@ namespace Qelvar::Drive {
 
 namespace {
 
-const UserAchievementsData* AchievementRecord() {
-    const auto* achievements = GameInstance::Exist() ? GameInstance::I().GetComponent<Achievements>() : nullptr;
-    return achievements ? achievements->UserAchData().get() : nullptr;
-}
-
 std::string Describe(std::string_view a_owner, const ItemStorePtr& a_store) {
     std::string text;
     for (const Item& item : a_store ? a_store->Items() : std::vector<Item>())
@@ -23,6 +18,11 @@ std::string Describe(std::string_view a_owner, const ItemStorePtr& a_store) {
 }
 
 } // namespace
+
+const UserAchievementsData* AchievementRecord() {
+    const auto* achievements = GameInstance::Exist() ? GameInstance::I().GetComponent<Achievements>() : nullptr;
+    return achievements ? achievements->UserAchData().get() : nullptr;
+}
 
 std::string DescribeProgress() {
     const UserAchievementsData* record = AchievementRecord();

@@ -3,7 +3,14 @@
 #include <string>
 #include <string_view>
 
+namespace Corvel {
+class UserAchievementsData;
+}
+
 namespace Qelvar::Drive {
+
+/// Null before the achievements have started.
+const Corvel::UserAchievementsData* AchievementRecord();
 
 /// All that a player expects to find again after a restart, a line for each thing. It only reads the game.
 std::string DescribeProgress();

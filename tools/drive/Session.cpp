@@ -75,6 +75,7 @@ void Session::Frames(int a_count) {
         }
         m_engine->Frame(step);
         ++m_frameCount;
+        e_onFrame.Raise();
     }
 }
 

@@ -36,6 +36,9 @@ public:
     Session& operator=(const Session&) = delete;
     ~Session();
 
+    /// After every frame that the game has run.
+    Event<> e_onFrame;
+
     bool IsRunning() const { return m_engine != nullptr; }
 
     /// Without the focus the game stands, as in a window, and only the clock moves.

@@ -7,6 +7,7 @@
 #include "tools/drive/Scenario.h"
 #include "tools/drive/Tour.h"
 #include "tools/drive/campaign/Campaign.h"
+#include "tools/drive/monkey/Monkey.h"
 
 using namespace Qelvar::Drive;
 
@@ -75,6 +76,16 @@ Action DeclareCampaign(CLI::App& o_app) {
     return [options](Session& a_session, Report& o_report) { RunCampaign(a_session, *options, o_report); };
 }
 
+Action DeclareMonkey(CLI::App& o_app) {
+    const auto options = std::make_shared<MonkeyOptions>();
+    o_app.add_option("--minutes", options->minutes, "Of game time")->check(CLI::PositiveNumber)->required();
+    o_app.add_option("--draw-every", options->drawEvery, "Also draws a frame this often")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS");
+    o_app.add_flag("--trace", options->trace, "Prints every action");
+    return [options](Session& a_session, Report& o_report) { RunMonkey(a_session, *options, o_report); };
+}
+
 Action DeclareTour(CLI::App& o_app) {
     const CLI::Option* folder = o_app.add_option("--out", "The folder for the pictures")->required();
     return [folder](Session& a_session, Report& o_report) { RunTour(a_session, folder->as<std::string>(), o_report); };
@@ -85,6 +96,7 @@ constexpr Command Commands[] = {
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
     {"campaign", "The bot plays the whole game, and prints a row a play", DeclareCampaign},
     {"bench", "Measures the frame with a horde around the squad", DeclareBench},
+    {"monkey", "Plays at random, and stops at the first thing that goes wrong", DeclareMonkey},
     {"tour", "Takes a picture of every screen and every level, and checks their texts", DeclareTour},
     {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},
 };
