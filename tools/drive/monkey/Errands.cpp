@@ -41,15 +41,16 @@ bool Errands::RegainControl() {
 void Errands::Play(float a_seconds, Bot::EMood a_mood, bool a_stopsAtOffers) {
     m_journal.Note("{} for {:.0f} s", a_mood == Bot::EMood::Idle ? "idle" : "fight", a_seconds);
     const Ref level = ActionGameMode::Current();
-    m_bot.PlayUntil([&] { return m_journal.HasFailed() || !level || level->IsOver() || (a_stopsAtOffers && LevelAsks()); },
-                    a_seconds, a_mood);
+    m_bot.PlayUntil(
+        [&] { return m_journal.HasFailed() || !level || level->IsOver() || (a_stopsAtOffers && LevelAsks()); },
+        a_seconds, a_mood);
 }
 
 bool Errands::LeaveLevel() {
     m_journal.Note("leave the level");
     return Pursue(IsLeavingScene, [this] {
-        const bool tapped = ActionGameMode::Current()->IsOver() ? TapAny({"Next"})
-                                                                : TapAny({"ExitYes", "Exit", "SettingsButton"});
+        const bool tapped =
+            ActionGameMode::Current()->IsOver() ? TapAny({"Next"}) : TapAny({"ExitYes", "Exit", "SettingsButton"});
         if (!tapped && !Sight::IsVisible("Settings")) Dismiss();
         m_session.Wait(GlanceSeconds);
     });
@@ -105,8 +106,10 @@ void Errands::StepTowardsPage(std::string_view a_page) {
     // A zone opens its page once for each visit, so one who has stood in it in vain steps out first.
     constexpr double roundSeconds = 10;
     constexpr double outsideSeconds = 2;
-    const bool stepsOut = std::fmod(m_session.GameSeconds() - m_startedAt, roundSeconds) > roundSeconds - outsideSeconds;
-    m_bot.StepTowards({stepsOut ? GameMode::I().GetPlayerSpawnPos().Position2D() : zone->GetTransform().Position2D(), 0.5F, 3});
+    const bool stepsOut =
+        std::fmod(m_session.GameSeconds() - m_startedAt, roundSeconds) > roundSeconds - outsideSeconds;
+    m_bot.StepTowards(
+        {stepsOut ? GameMode::I().GetPlayerSpawnPos().Position2D() : zone->GetTransform().Position2D(), 0.5F, 3});
 }
 
 } // namespace Qelvar::Drive

@@ -61,7 +61,8 @@ Failure Ledger::Audit() {
 Failure Ledger::TakeStock(Holdings& o_held) {
     for (const Item& item : GameInstance::Store()->Items()) {
         if (item.amount < 0) return fmt::format("the player has {} {}", item.amount, item.TypeIDPair());
-        if (IsOfValue(item)) o_held[{item.type, item.id}] = {item.amount, QelvarStatics::IsEquipment(item) ? item.max : 0};
+        if (IsOfValue(item))
+            o_held[{item.type, item.id}] = {item.amount, QelvarStatics::IsEquipment(item) ? item.max : 0};
     }
     for (const SubjectState& unit : GameInstance::SquadData()->subjects) {
         for (const Item& worn : unit.equipmentStore->Items()) {

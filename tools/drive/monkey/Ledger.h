@@ -14,8 +14,9 @@ class UILobbyShopEquipment;
 
 namespace Qelvar::Drive {
 
-/// Keeps its own books of the player's equipment, currency and squad slots, from the configuration's prices and rewards.
-/// The game saves each transaction in the frame that makes it, so a restart or a kill is no cause for any change.
+/// Keeps its own books of the player's equipment, currency and squad slots, from the configuration's prices and
+/// rewards. The game saves each transaction in the frame that makes it, so a restart or a kill is no cause for any
+/// change.
 class Ledger {
 public:
     /// After every frame: says what has changed without a cause, or by the wrong amount.

@@ -17,9 +17,10 @@ namespace {
 
 /// The objects that stand for a screen each; the scenes count too.
 constexpr std::string_view Screens[] = {
-    "AbilitySelect", "ReviveOffer", "ReviveAlly", "Support", "BossHealth", "ExitPanel",     "EndScreen",
-    "BadgeProgress", "Settings",    "AdCard",     "Squad",   "Unit",       "EquipmentInfo", "Shop",
-    "Map",           "Honors", "TasksPage", "BadgesPage", "AchievementsPage", "NewItems",    "NewUnit", "RateYes"};
+    "AbilitySelect",    "ReviveOffer",   "ReviveAlly", "Support", "BossHealth", "ExitPanel",
+    "EndScreen",        "BadgeProgress", "Settings",   "AdCard",  "Squad",      "Unit",
+    "EquipmentInfo",    "Shop",          "Map",        "Honors",  "TasksPage",  "BadgesPage",
+    "AchievementsPage", "NewItems",      "NewUnit",    "RateYes"};
 constexpr std::string_view LobbyPages[] = {"Squad", "Squad", "Shop", "Honors", "Map"};
 
 /// Takes turns at mischief and at errands, while its watchers look at every frame.

@@ -31,11 +31,12 @@ void TimeWatch::FindPanels() {
         if (panel) m_pausingPanels.emplace_back(&panel->GetObject());
 }
 
-std::string TimeWatch::WhatPauses() const {
+std::optional<std::string> TimeWatch::WhatPauses() const {
     if (Advertising::Get().IsShowing()) return "an advertisement";
     for (const Ref<Object>& panel : m_pausingPanels)
         if (panel && panel->IsActive()) return panel->Name();
     const ActionGameMode* level = ActionGameMode::Current();
+    if (level && level->IsOver()) return std::nullopt;
     return level && level->State() == ActionGameMode::EActionState::PAUSED ? "a level-up" : "";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Object.h"
 #include "tools/drive/ScenarioCommand.h"
 
 namespace Qelvar {
@@ -16,8 +17,8 @@ public:
 
 private:
     void FindPanels();
-    /// Empty when nothing does.
-    std::string WhatPauses() const;
+    /// Empty when nothing does. Absent in the moments after a level's end, when time may run or stand.
+    std::optional<std::string> WhatPauses() const;
 
     Ref<GameMode> m_mode;
     std::vector<Ref<Object>> m_pausingPanels;

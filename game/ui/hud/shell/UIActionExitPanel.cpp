@@ -19,9 +19,14 @@ void UIActionExitPanel::ClosePanels() {
 }
 
 void UIActionExitPanel::OnExitClick() {
-    // The settings, and so this panel, can still be reached after the level's end.
-    if (ActionGameMode* mode = ActionGameMode::Current(); mode && !mode->IsOver()) mode->GameOver();
+    StartTask(EndLevel());
     ClosePanels();
+}
+
+// The settings, and so this panel, can be reached during the arrival and after the level's end.
+Task<> UIActionExitPanel::EndLevel() {
+    while (!GameMode::Initialized()) co_await NextFrame();
+    if (ActionGameMode* mode = ActionGameMode::Current(); mode && !mode->IsOver()) mode->GameOver();
 }
 
 } // namespace Qelvar

@@ -16,6 +16,7 @@ private:
     void OnCreate() override;
     void OnNoClick() { ClosePanels(); }
     void OnExitClick();
+    static Task<> EndLevel();
 
     Ref<Button> m_noButton;
     Ref<Button> m_exitButton;
