@@ -28,8 +28,10 @@ bool Advertising::Show(EKind a_kind, Ref<Tracked> a_caller, Reply a_reply, std::
 Task<> Advertising::PresentAndReply(EKind a_kind, Ref<Tracked> a_caller, Reply a_reply, std::string a_placement) {
     m_showing = true;
     Engine::SetHeld(true);
+    const std::uint64_t askedInFrame = Time::Frame();
     const bool watched = co_await Present(a_kind, std::move(a_placement));
-    co_await NextFrame();
+    // No input may come between the card's closing and the reply, or it could close what the reward is for.
+    if (Time::Frame() == askedInFrame) co_await NextFrame();
     Engine::SetHeld(false);
     m_showing = false;
     m_lastClosedAt = Time::RealNow();

@@ -12,6 +12,7 @@
 #include "game/flow/statics/ItemKinds.h"
 #include "game/ui/lobby/shop/UILobbyShopEquipment.h"
 #include "platform/scene/Scenes.h"
+#include "platform/services/AdCard.h"
 #include "platform/services/Advertising.h"
 #include "tools/drive/Progress.h"
 
@@ -40,6 +41,8 @@ int BestPercent(const ActionLevelData& a_level) {
 Failure Ledger::Audit() {
     const int watched = Advertising::Get().RewardsEarned();
     int freebies = std::max(watched - std::exchange(m_adsWatched, watched), 0);
+    // A scripted answer shows no card, so a second finger can still close what it was asked for.
+    const bool cardWasUp = std::exchange(m_cardIsUp, Advertising::Get().IsShowing() && Scenes::Find<AdCard>());
     // Any sooner, reading the player's data would be what loads it.
     if (!GameMode::Exist() || !GameMode::I().Player()) return std::nullopt;
 
@@ -53,7 +56,7 @@ Failure Ledger::Audit() {
     } else {
         if (Failure failure = BookPurchases(freebies)) return failure;
         BookUpgrades(held, freebies);
-        if (freebies > 0) return "an advertisement was watched for nothing";
+        if (freebies > 0 && cardWasUp) return "an advertisement was watched for nothing";
     }
     return Compare(held);
 }

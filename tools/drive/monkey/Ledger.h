@@ -58,6 +58,7 @@ private:
     Ref<UILobbyShopEquipment> m_shop;
     std::vector<std::pair<Ref<UILobbyShopEntryEquipment>, Corvel::ItemWithPrice>> m_offers;
     int m_adsWatched = 0;
+    bool m_cardIsUp = false;
 };
 
 } // namespace Qelvar::Drive
