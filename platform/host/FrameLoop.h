@@ -30,7 +30,7 @@ private:
 
     Engine& m_engine;
     Window& m_window;
-    Renderer m_renderer;
+    Renderer m_renderer{Renderer::CurrentRasteriser()};
     Stopwatch::time_point m_frameStart = Stopwatch::now();
     bool m_windowChanged = false;
     bool m_quitting = false;

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 namespace Platform {
 
 namespace {
@@ -25,6 +27,16 @@ std::optional<std::filesystem::path> FindContentFolder() {
     return std::nullopt;
 }
 
+/// Left to itself, the C library hands the software renderer's buffers back to the system after every frame, and
+/// faulting them in again takes longer than drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 128 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+#endif
+}
+
 } // namespace
 
 std::optional<glm::ivec2> ParseWindowSize(std::string_view a_text) {
@@ -38,6 +50,7 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view a_text) {
 }
 
 std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_seed, std::string& o_problem) {
+    KeepFreedMemory();
     const auto refuse = [&](std::string a_problem) {
         o_problem = std::move(a_problem);
         return nullptr;

@@ -11,8 +11,9 @@ constexpr std::array LookAhead{2, 4, 8, 14};
 
 } // namespace
 
-void FlowField::Restart(const NavGrid& a_grid, NavGrid::Node a_goal) {
-    m_costs.resize(a_grid.NodeCount(), Unreached);
+FlowField::FlowField(const NavGrid& a_grid) : m_costs(a_grid.NodeCount(), Unreached) {}
+
+void FlowField::Restart(NavGrid::Node a_goal) {
     for (const NavGrid::Node node : m_reached) m_costs[node] = Unreached;
     m_reached.clear();
     for (auto& nodes : m_front) nodes.clear();

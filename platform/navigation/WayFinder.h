@@ -7,7 +7,7 @@ namespace Platform {
 /// Finds ways over a grid. Walkers whose goals are close together share one flow field.
 class WayFinder {
 public:
-    explicit WayFinder(NavGrid a_grid) : m_grid(std::move(a_grid)) {}
+    explicit WayFinder(NavGrid a_grid);
 
     const NavGrid& Grid() const { return m_grid; }
     /// Where to head for first; absent when that is the goal itself, or when no way leads there.
@@ -17,7 +17,7 @@ private:
     FlowField& FieldFor(Vec2 a_from, Vec2 a_goal);
 
     NavGrid m_grid;
-    /// The one used last comes first.
+    /// The one used last comes first. All are made at once, since making one takes as long as several frames.
     std::vector<FlowField> m_fields;
 };
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Color Blank{0.106F, 0.129F, 0.251F};
 constexpr int LargestPicture = 2048;
+constexpr int SmoothSamples = 4;
 
 void ClearToBlank() {
     glClearColor(Blank.r, Blank.g, Blank.b, 1);
@@ -48,19 +49,31 @@ private:
 
 class Renderer::Pipeline {
 public:
-    explicit Pipeline(int a_samples)
-        : m_samples(a_samples),
+    explicit Pipeline(ERasteriser a_tunedFor)
+        : m_samples(a_tunedFor == ERasteriser::GPU ? SmoothSamples : 0),
           m_overlay([this](const ModelPicture& a_picture,
                            glm::ivec2 a_size) { return DrawPortrait(a_picture, a_size, m_painter); },
-                    [this](std::string_view a_name) { return FindPicture(a_name); }) {}
+                    [this](std::string_view a_name) { return FindPicture(a_name); }) {
+        if (a_tunedFor == ERasteriser::SOFTWARE) m_overlay.SeparateKinds();
+    }
 
+    bool Smooths() const { return m_samples > 0; }
     void DrawFrame(glm::ivec2 a_size);
+    /// Spares two copies of the whole picture, but cannot smooth it.
+    void DrawStraight(const GlWindowTarget& a_window);
     const GlTarget* Frame() const { return m_screen ? &m_screen->picture : nullptr; }
     const FrameStats& Stats() const { return m_stats; }
 
 private:
     Film& Fit(std::optional<Film>& o_film, glm::ivec2 a_size) const;
-    void Shoot(const Camera& a_camera, const Film& a_film);
+    /// Also has the cameras film that make pictures.
+    void BeginFrame();
+    /// Without a camera the picture is blank.
+    void Shoot(const Camera* a_camera, const Film& a_film);
+    template <class Target>
+    void Paint(const Camera* a_camera, const Target& a_target);
+    template <class Target>
+    void DrawCanvases(const Target& a_target);
     template <class Target>
     void DrawOver(const Target& a_target, const DrawList& a_list);
     const GlTexture* FindPicture(std::string_view a_name) const;
@@ -77,30 +90,26 @@ private:
 };
 
 void Renderer::Pipeline::DrawFrame(glm::ivec2 a_size) {
+    BeginFrame();
+    const Film& screen = Fit(m_screen, a_size);
+    Shoot(Camera::Main(), screen);
+    DrawCanvases(screen.picture);
+}
+
+void Renderer::Pipeline::DrawStraight(const GlWindowTarget& a_window) {
+    BeginFrame();
+    Paint(Camera::Main(), a_window);
+    DrawCanvases(a_window);
+}
+
+void Renderer::Pipeline::BeginFrame() {
     m_cost = {};
     m_stats = {};
     for (const Camera* camera : Camera::All()) {
         if (camera->Picture().empty()) continue;
         const glm::ivec2 size = glm::min(camera->PictureSize(), Vec2(LargestPicture));
-        Shoot(*camera, Fit(m_pictures[camera->Picture()], size));
+        Shoot(camera, Fit(m_pictures[camera->Picture()], size));
     }
-
-    const Film& screen = Fit(m_screen, a_size);
-    if (const Camera* camera = Camera::Main()) {
-        Shoot(*camera, screen);
-    } else {
-        screen.picture.Bind();
-        ClearToBlank();
-    }
-
-    {
-        const Stopwatch stopwatch(m_stats.submitMs);
-        m_canvases.Clear();
-        DrawScreenCanvases(m_canvases);
-    }
-    DrawOver(screen.picture, m_canvases);
-    m_stats.drawCalls = m_cost.drawCalls;
-    m_stats.triangles = m_cost.triangles;
 }
 
 Film& Renderer::Pipeline::Fit(std::optional<Film>& o_film, glm::ivec2 a_size) const {
@@ -108,17 +117,35 @@ Film& Renderer::Pipeline::Fit(std::optional<Film>& o_film, glm::ivec2 a_size) co
     return o_film && o_film->picture.Size() == size ? *o_film : o_film.emplace(size, m_samples);
 }
 
-void Renderer::Pipeline::Shoot(const Camera& a_camera, const Film& a_film) {
+void Renderer::Pipeline::Shoot(const Camera* a_camera, const Film& a_film) {
+    Paint(a_camera, a_film.scene);
+    a_film.scene.Resolve(a_film.picture);
+}
+
+template <class Target>
+void Renderer::Pipeline::Paint(const Camera* a_camera, const Target& a_target) {
+    a_target.Bind();
+    if (!a_camera) return ClearToBlank();
     const SceneList& list = [&]() -> const SceneList& {
         const Stopwatch stopwatch(m_stats.submitMs);
-        return m_gatherer.Gather(a_camera);
+        return m_gatherer.Gather(*a_camera);
     }();
-    a_film.scene.Bind();
     m_painter.PaintSolids(list, m_cost);
-    DrawOver(a_film.scene, list.groundSprites);
+    DrawOver(a_target, list.groundSprites);
     m_painter.PaintEffects(list, m_cost);
-    DrawOver(a_film.scene, list.uprightSprites);
-    a_film.scene.Resolve(a_film.picture);
+    DrawOver(a_target, list.uprightSprites);
+}
+
+template <class Target>
+void Renderer::Pipeline::DrawCanvases(const Target& a_target) {
+    {
+        const Stopwatch stopwatch(m_stats.submitMs);
+        m_canvases.Clear();
+        DrawScreenCanvases(m_canvases);
+    }
+    DrawOver(a_target, m_canvases);
+    m_stats.drawCalls = m_cost.drawCalls;
+    m_stats.triangles = m_cost.triangles;
 }
 
 template <class Target>
@@ -138,11 +165,20 @@ const GlTexture* Renderer::Pipeline::FindPicture(std::string_view a_name) const 
     return found == m_pictures.end() ? nullptr : &found->second->picture.Texture();
 }
 
-Renderer::Renderer(int a_samples) : m_pipeline(std::make_unique<Pipeline>(a_samples)) {}
+Renderer::Renderer(ERasteriser a_tunedFor) : m_pipeline(std::make_unique<Pipeline>(a_tunedFor)) {}
 
 Renderer::~Renderer() = default;
 
+ERasteriser Renderer::CurrentRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (const std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (name.find(software) != std::string_view::npos) return ERasteriser::SOFTWARE;
+    return ERasteriser::GPU;
+}
+
 void Renderer::Draw(glm::ivec2 a_windowSize, const Rect& a_viewport) {
+    if (!m_pipeline->Smooths() && glm::ivec2(a_viewport.Size()) == a_windowSize)
+        return m_pipeline->DrawStraight(GlWindowTarget(a_windowSize));
     DrawFrame(a_viewport.Size());
     const GlTarget& frame = *m_pipeline->Frame();
     const glm::ivec2 size = frame.Size(), corner = a_viewport.min;

@@ -11,7 +11,7 @@ using namespace Platform;
 
 DrawingTest::DrawingTest() {
     std::string problem;
-    m_window = Window::Open({.size = glm::ivec2(64), .offscreen = true}, problem);
+    m_window = Window::Open({.size = WindowSize, .offscreen = true}, problem);
     if (!m_window) throw std::runtime_error(problem);
     m_renderer = std::make_unique<Renderer>();
 }
@@ -25,6 +25,10 @@ Bitmap DrawingTest::Draw(glm::ivec2 a_size) {
     Bitmap frame = m_renderer->ReadFrame();
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     return frame;
+}
+
+Bitmap DrawingTest::ReadWindow() const {
+    return m_window->ReadPixels();
 }
 
 testing::Matcher<glm::u8vec4> HasColor(std::string_view a_color, int a_tolerance) {

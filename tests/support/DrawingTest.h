@@ -12,12 +12,15 @@ namespace Tests {
 /// An engine with a real renderer that needs no display.
 class DrawingTest : public EngineTest {
 protected:
+    static constexpr glm::ivec2 WindowSize{64, 64};
+
     DrawingTest();
     ~DrawingTest() override;
 
     /// Makes the screen that large, runs a frame and draws it. The test fails if the driver reports an error.
     Platform::Bitmap Draw(glm::ivec2 a_size);
 
+    Platform::Bitmap ReadWindow() const;
     const Platform::FrameStats& Stats() const { return m_renderer->Stats(); }
 
 private:

@@ -21,6 +21,11 @@ Bitmap GlTarget::Read() const {
     return picture;
 }
 
+void GlWindowTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
 GlSceneTarget::GlSceneTarget(glm::ivec2 a_size, int a_samples) : m_size(a_size) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);

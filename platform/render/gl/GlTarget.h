@@ -24,6 +24,18 @@ private:
     GlName<glGenFramebuffers, glDeleteFramebuffers> m_framebuffer;
 };
 
+/// The window itself, which has depth too.
+class GlWindowTarget {
+public:
+    explicit GlWindowTarget(glm::ivec2 a_size) : m_size(a_size) {}
+
+    glm::ivec2 Size() const { return m_size; }
+    void Bind() const;
+
+private:
+    glm::ivec2 m_size;
+};
+
 /// A target for 3D drawing: it has depth, and several samples a pixel so that edges come out smooth.
 class GlSceneTarget {
 public:

@@ -5,22 +5,9 @@
 #include <fmt/format.h>
 
 namespace Platform {
-namespace {
-
-std::string FragmentSource(bool a_backdrops) {
-    return fmt::format("const bool BACKDROPS = {};{}", a_backdrops, OverlayShader::Fragment);
-}
-
-} // namespace
 
 OverlayPass::OverlayPass(SpriteAtlas::Portraitist a_portraitist, QuadBatcher::PictureFinder a_findPicture)
-    : m_batcher(std::move(a_portraitist), std::move(a_findPicture)),
-      m_shader("overlay", OverlayShader::Vertex, FragmentSource(false)),
-      m_backdropShader("backdrop", OverlayShader::Vertex, FragmentSource(true)) {
-    m_shader.Use();
-    m_shader.Set("u_image", 0);
-    m_shader.Set("u_glyphs", 1);
-}
+    : m_batcher(std::move(a_portraitist), std::move(a_findPicture)) {}
 
 void OverlayPass::Prepare(const DrawList& a_list, glm::ivec2 a_targetSize) {
     m_batcher.Build(a_list, a_targetSize);
@@ -34,7 +21,7 @@ OverlayPass::Cost OverlayPass::Draw() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const QuadBatch& batch : m_batcher.Batches()) {
-        (batch.backdrops ? m_backdropShader : m_shader).Use();
+        UseShader(batch.onlyKind);
         if (batch.glyphs) batch.glyphs->Bind(1);
         if (batch.image) batch.image->Bind(0);
         (batch.depthTest ? glEnable : glDisable)(GL_DEPTH_TEST);
@@ -46,6 +33,17 @@ OverlayPass::Cost OverlayPass::Draw() {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     return {static_cast<int>(m_batcher.Batches().size()), static_cast<int>(m_batcher.Quads().size()) * 2};
+}
+
+void OverlayPass::UseShader(std::optional<Quad::EKind> a_onlyKind) {
+    if (const auto found = m_shaders.find(a_onlyKind); found != m_shaders.end()) return found->second.Use();
+    const std::string fragment = fmt::format("const int ONLY_KIND = {};{}",
+                                             a_onlyKind ? static_cast<int>(*a_onlyKind) : -1, OverlayShader::Fragment);
+    const GlShader& shader =
+        m_shaders.try_emplace(a_onlyKind, "overlay", OverlayShader::Vertex, fragment).first->second;
+    shader.Use();
+    shader.Set("u_image", 0);
+    shader.Set("u_glyphs", 1);
 }
 
 void OverlayPass::Feed(size_t a_firstQuad) {

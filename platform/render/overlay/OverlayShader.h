@@ -47,7 +47,7 @@ void main() {
 }
 )";
 
-/// To be preceded by the constant `BACKDROPS`, which leaves out all but whole shapes.
+/// To be preceded by the constant `ONLY_KIND`. Unless it is negative, it leaves out all but whole quads of that kind.
 inline constexpr std::string_view Fragment = R"(
 const float SHAPE = 0.0, IMAGE = 1.0, GLYPH = 2.0;
 const float NONE = 0.0, LEFT_TO_RIGHT = 1.0, RIGHT_TO_LEFT = 2.0, BOTTOM_TO_TOP = 3.0, CLOCKWISE = 5.0;
@@ -106,7 +106,7 @@ float Filled(float fill, float amount) {
 }
 
 void main() {
-    float kind = BACKDROPS ? SHAPE : v_mode.x, fill = BACKDROPS ? NONE : v_mode.y;
+    float kind = ONLY_KIND < 0 ? v_mode.x : float(ONLY_KIND), fill = ONLY_KIND < 0 ? v_mode.y : NONE;
     float grey = v_mode.z, additive = v_mode.w;
     pixel = max(length(vec4(dFdx(v_point), dFdy(v_point))) * 0.7071, 1e-6);
 

@@ -69,7 +69,7 @@ void QuadBatcher::Add(Quad a_quad, const ShapePaint& a_paint) {
     a_quad.top = Bytes(a_paint.top);
     a_quad.bottom = Bytes(a_paint.bottom);
     a_quad.outlineColor = Bytes(a_paint.outlineColor);
-    Push(a_quad, nullptr, nullptr, a_paint.fill == EFill::NONE && share.x * share.y > BackdropShare);
+    Push(a_quad, nullptr, nullptr, share.x * share.y > BackdropShare);
 }
 
 void QuadBatcher::Add(Quad a_quad, const DrawList::ImageItem& a_image) {
@@ -158,9 +158,11 @@ void QuadBatcher::AddGlyphs(Quad a_quad, const DrawList::TextItem& a_text, Quad:
 }
 
 void QuadBatcher::Push(const Quad& a_quad, const GlTexture* a_image, const GlTexture* a_glyphs, bool a_isBackdrop) {
-    if (m_batches.empty() || m_batches.back().depthTest != m_depthTest || m_batches.back().backdrops != a_isBackdrop ||
+    const bool standsApart = (a_isBackdrop || m_separatesKinds) && static_cast<EFill>(a_quad.fill) == EFill::NONE;
+    const auto onlyKind = standsApart ? std::optional(a_quad.kind) : std::nullopt;
+    if (m_batches.empty() || m_batches.back().depthTest != m_depthTest || m_batches.back().onlyKind != onlyKind ||
         !CanShare(m_batches.back().image, a_image) || !CanShare(m_batches.back().glyphs, a_glyphs))
-        m_batches.push_back({.first = m_quads.size(), .depthTest = m_depthTest, .backdrops = a_isBackdrop});
+        m_batches.push_back({.first = m_quads.size(), .depthTest = m_depthTest, .onlyKind = onlyKind});
 
     QuadBatch& batch = m_batches.back();
     if (a_image) batch.image = a_image;

@@ -40,8 +40,8 @@ struct QuadBatch {
     const GlTexture* image = nullptr;
     const GlTexture* glyphs = nullptr;
     bool depthTest = false;
-    /// It holds nothing but large, whole shapes.
-    bool backdrops = false;
+    /// Present when it holds nothing but whole quads of this kind.
+    std::optional<Quad::EKind> onlyKind;
 };
 
 /// Turns a draw list into quads, putting the sprites and glyphs that they need into atlases.
@@ -51,6 +51,9 @@ public:
     using PictureFinder = std::function<const GlTexture*(std::string_view)>;
 
     QuadBatcher(SpriteAtlas::Portraitist a_portraitist, PictureFinder a_findPicture);
+
+    /// Gives every kind of quad batches of its own, and not just the large panels.
+    void SeparateKinds() { m_separatesKinds = true; }
 
     void Build(const DrawList& a_list, glm::ivec2 a_targetSize);
 
@@ -79,6 +82,7 @@ private:
     std::vector<QuadBatch> m_batches;
     Vec2 m_targetSize{0};
     bool m_depthTest = false;
+    bool m_separatesKinds = false;
 };
 
 } // namespace Platform

@@ -12,7 +12,9 @@ constexpr int SmallestPortrait = 64;
 constexpr int LargestPortrait = 1024;
 /// All that a page holds inside its padding, so that a drawing that fills the screen stays sharp.
 constexpr int LargestDrawing = Atlas<glm::u8vec4>::PageSide - 2;
-/// A slight enlargement cannot be seen, and spares a raster of four times the area.
+/// Sizes double up to here; beyond it a doubling would waste millions of pixels.
+constexpr int LargestStep = 256;
+/// A slight enlargement cannot be seen, and spares a larger raster.
 constexpr float AllowedEnlargement = 1.1F;
 
 } // namespace
@@ -22,7 +24,8 @@ const TextureRegion& SpriteAtlas::Get(const Sprite& a_sprite, float a_scale) {
     const float shown = std::max(a_sprite.Size().x, a_sprite.Size().y) * a_scale;
     int side = picture ? SmallestPortrait : SmallestDrawing;
     const int largest = picture ? LargestPortrait : LargestDrawing;
-    while (side < largest && static_cast<float>(side) * AllowedEnlargement < shown) side = std::min(side * 2, largest);
+    while (side < largest && static_cast<float>(side) * AllowedEnlargement < shown)
+        side = std::min(side + std::min(side, LargestStep), largest);
 
     const auto [entry, isNew] = m_regions.try_emplace({a_sprite.Fingerprint(), side});
     if (isNew)

@@ -3,6 +3,9 @@
 namespace Platform {
 namespace {
 
+/// The sine of the angle from which a camera that looks down sees only the colour of the sky's nadir.
+constexpr float SteepView = 0.7F;
+
 /// While one lives, drawing is blended and is hidden by solids, but hides nothing itself.
 class Blending {
 public:
@@ -24,6 +27,7 @@ public:
 } // namespace
 
 void ScenePainter::PaintSolids(const SceneList& a_list, DrawCost& o_cost) {
+    const bool seesSky = !a_list.backdrop && a_list.viewpoint.Ahead().z < SteepView;
     const Color backdrop = a_list.backdrop.value_or(a_list.sky.nadir);
     glClearColor(backdrop.r * backdrop.a, backdrop.g * backdrop.a, backdrop.b * backdrop.a, backdrop.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -33,7 +37,7 @@ void ScenePainter::PaintSolids(const SceneList& a_list, DrawCost& o_cost) {
     m_models.Draw(a_list, a_list.ground, o_cost);
     glDepthFunc(GL_LEQUAL);
     m_models.Draw(a_list, a_list.solids, o_cost);
-    if (!a_list.backdrop) m_sky.Draw(a_list, o_cost);
+    if (seesSky) m_sky.Draw(a_list, o_cost);
 
     const Blending blending;
     m_blobs.Draw(a_list.viewpoint, a_list.shadows, o_cost);

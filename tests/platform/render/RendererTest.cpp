@@ -159,6 +159,23 @@ TEST_F(Drawing, ShowsASecondCamerasPictureUprightOnTheScreen) {
     EXPECT_THAT(At(2.5F, 1), HasColor("#000000"));
 }
 
+TEST_F(Drawing, ShowsTheSameInAWindowWhenTunedForSoftware) {
+    // Straight edges lie between pixels, where smoothing changes nothing.
+    WriteContent("sprites/dot.svg", R"(<svg viewBox="0 0 8 8"><circle cx="4" cy="4" r="4" fill="#00FF00"/></svg>)");
+    Show(R"({ "parts": [{ "box": 2.5, "at": [0, 2, 2.5], "color": "#FF0000" }, { "box": [5, 1, 5] }] })");
+    Spawn(R"({ "components": { "WorldSprite": { "m_size": 9, "m_ringWidth": 1, "m_fillAmount": 0.7 } } })");
+    Spawn(R"({ "position": [-2.5, -2.5, 0], "components": { "WorldSprite": { "m_sprite": "dot", "m_size": 2.5 } } })");
+    Spawn(R"({ "position": [2.5, -2.5, 0], "components": { "WorldSprite": { "m_size": 2.5 } } })");
+    Spawn(R"({ "components": { "Canvas": {} }, "children": { "Text": { "components": {
+        "Widget": { "m_region": [0, 0, 1, 1] }, "Label": { "m_text": "R", "m_fontSize": 900 } } } } })");
+    const Bitmap smooth = Draw(WindowSize);
+
+    Renderer(ERasteriser::SOFTWARE).Draw(WindowSize, {Vec2(0), Vec2(WindowSize)});
+    const Bitmap fast = ReadWindow();
+    for (std::size_t i = 0; i < fast.pixels.size(); ++i)
+        ASSERT_LT(glm::distance(Vec3(fast.pixels[i]), Vec3(smooth.pixels[i])), 4) << "pixel " << i;
+}
+
 TEST_F(Drawing, DrawsACrowdInAFewCallsAndSkipsWhatIsOffScreen) {
     Show(
         R"({ "parts": [{ "box": 1, "at": [-100, -100], "repeat": { "count": 50, "step": [4, 0], "rows": 50, "rowStep": [0, 4] } }] })");
