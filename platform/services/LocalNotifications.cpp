@@ -112,8 +112,12 @@ void LocalNotifications::Load() {
 
 void LocalNotifications::Save() {
     if (!std::exchange(m_changed, false)) return;
-    if (!(std::ofstream(FilePath(), std::ios::binary) << ToJson(m_book) << std::endl))
-        Log::Warning("Cannot write to {}", FilePath().string());
+    // By way of another file, so that a kill in the middle leaves the old reminders whole.
+    const std::filesystem::path temporary = FilePath() += ".tmp";
+    std::error_code error;
+    const bool written = !(std::ofstream(temporary, std::ios::binary) << ToJson(m_book) << std::endl).fail();
+    if (written) std::filesystem::rename(temporary, FilePath(), error);
+    if (!written || error) Log::Warning("Cannot write to {}", FilePath().string());
 }
 
 } // namespace Platform

@@ -77,14 +77,17 @@ TEST_F(KilledGameTest, RecruitingNeitherLosesNorMakesEquipment) {
 
 TEST_F(KilledGameTest, ALevelStartsOverUntilItEndsAndThenItsRewardsAreKept) {
     Launch({});
+    UntilStarted(GameMode::EType::ACTION);
+    const int piecesAtFirst = PiecesOwned();
     RandomStream moments;
     for (int i = 0; i < 8; ++i) {
+        m_session->Kill();
         m_session->Wait(moments.Range(0.0F, 4.0F));
         if (i % 2 == 1) m_bot->PlayUntil([] { return false; }, moments.Range(0.0F, 15.0F));
-        m_session->Kill();
     }
+    m_session->Kill();
     UntilStarted(GameMode::EType::ACTION);
-    EXPECT_EQ(PiecesOwned(), 3);
+    EXPECT_EQ(PiecesOwned(), piecesAtFirst);
 
     m_bot->SetWatchesAds(true);
     ASSERT_TRUE(m_bot->PlayUntil([] { return ActionGameMode::Current()->IsOver(); }, 600));
