@@ -16,6 +16,7 @@
 #include "tools/drive/Hands.h"
 
 #include <chrono>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace Qelvar::Drive {
@@ -32,6 +33,13 @@ double Percentile(std::vector<double> a_samples, double a_share) {
     std::ranges::sort(a_samples);
     return std::round(a_samples[static_cast<std::size_t>(a_share * static_cast<double>(a_samples.size() - 1))] * 1000) /
            1000;
+}
+
+/// Unlike the clock on the wall, it stands while other programs have the core.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 /// Gives the player six more slots and the equipment for them; the squad takes them up as it would from a save.
@@ -103,16 +111,19 @@ void RunBench(Session& a_session, const BenchOptions& a_options, Report& o_repor
     const Horde horde(*ActionGameMode::Current(), a_options.enemies);
     Hands hands(a_session);
     std::vector<double> frameMs;
+    std::vector<double> cpuMs;
     std::vector<double> submitMs;
     FrameStats most;
     for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
         const auto angle = static_cast<float>(a_session.GameSeconds());
         hands.Steer({std::cos(angle), std::sin(angle)});
+        const double cpuStart = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         horde.TopUp();
         a_session.Frames();
         if (frame < 0) continue;
         frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        cpuMs.push_back(ThreadMilliseconds() - cpuStart);
 
         const Renderer* renderer = a_options.draw ? a_session.Draw() : nullptr;
         if (!renderer) continue;
@@ -125,6 +136,8 @@ void RunBench(Session& a_session, const BenchOptions& a_options, Report& o_repor
     getrusage(RUSAGE_SELF, &usage);
     o_report.Add("median_ms", Percentile(frameMs, 0.5));
     o_report.Add("p99_ms", Percentile(frameMs, 0.99));
+    o_report.Add("cpu_median_ms", Percentile(cpuMs, 0.5));
+    o_report.Add("cpu_p99_ms", Percentile(cpuMs, 0.99));
     o_report.Add("kills", horde.Kills());
     o_report.Add("peak_rss_mb", usage.ru_maxrss / 1024);
     if (submitMs.empty()) return;
