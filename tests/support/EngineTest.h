@@ -6,9 +6,6 @@
 
 #include <gmock/gmock.h>
 
-// GoogleMock's macro of this name would swallow the enumerator of the game mode.
-#undef ACTION
-
 namespace Tests {
 
 using testing::ElementsAre;

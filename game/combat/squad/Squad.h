@@ -32,6 +32,8 @@ public:
 
     /// What the number of enemies is measured by.
     float Might() const { return m_might; }
+    /// An ally's weight in the might; the leader's is 1.
+    float AllyMightCoef() const { return m_allyMightCoef; }
     void SetMight(float a_might);
     /// The might that the leader's abilities call for; it stores nothing.
     float UpdateSquadMight() const;
@@ -84,7 +86,6 @@ private:
     float m_baseMight = 0;
     float m_might = 0;
     float m_scatterRadius = 2;
-    /// An ally's weight in the might; the leader's is 1.
     float m_allyMightCoef = 0.5F;
     /// The might grows with the number of abilities to this power.
     float m_abilitieAmountPower = 1.75F;

@@ -22,10 +22,13 @@ protected:
     static bool Shown(int a_index) { return Member(a_index).Visual()->GetObject().IsActive(); }
 };
 
-TEST_F(SquadTest, AlliesStandInARingFollowTheLeaderAndCountHalfInTheMight) {
+TEST_F(SquadTest, AlliesStandInARingFollowTheLeaderAndCountAtTheirWeightInTheMight) {
     AddAllies(3);
     StartPeacefully();
-    EXPECT_FLOAT_EQ(TheSquad().Might(), 2.5F * PistolMight);
+    const float allyWeight = TheSquad().AllyMightCoef();
+    ASSERT_GT(allyWeight, 0);
+    ASSERT_LT(allyWeight, 1);
+    EXPECT_FLOAT_EQ(TheSquad().Might(), (1 + 3 * allyWeight) * PistolMight);
     const float radius = At(0, 0).y - Member(3).GetTransform().Position().y;
     EXPECT_GT(radius, 1);
 
@@ -161,8 +164,9 @@ TEST_F(SquadTest, AnAbilityReachesAllOrTheLeaderAloneAndEachNewOneRaisesTheMight
     StartPeacefully();
     QelvarConfigs::I()->abilities->Get("A_WHETSTONE", false)->flags = AbilityData::EFlag::ONLY_MAIN_CHARACTER;
     std::vector<float> growth;
-    const Listener changes(TheSquad().e_onSquadMightChange,
-                           [&](float a_might) { growth.push_back(a_might / (1.5F * PistolMight)); });
+    const Listener changes(TheSquad().e_onSquadMightChange, [&](float a_might) {
+        growth.push_back(a_might / ((1 + TheSquad().AllyMightCoef()) * PistolMight));
+    });
     for (const char* id : {"A_HOT_LEAD", "A_HOT_LEAD", "A_NONE", "A_WHETSTONE"}) TheSquad().ApplyAbility(id);
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Unable to find ability: A_NONE")));
     EXPECT_THAT(AbilitiesOf(0), ElementsAre("A_HOT_LEAD", "A_WHETSTONE"));

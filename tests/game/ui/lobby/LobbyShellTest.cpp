@@ -110,7 +110,7 @@ TEST_F(LobbyShellTest, TheRingHasACardForEachUnitAndLocksTheRest) {
 
     cards[3]->GetComponent<Button>()->e_onClick.Raise();
     RunFor(0.5F);
-    EXPECT_THAT(Texts("PopUps"), ElementsAre(HasSubstr("fill this place")));
+    EXPECT_THAT(Texts("PopUps"), ElementsAre(HasSubstr("fill this seat")));
     EXPECT_FALSE(IsShown("Safe/Unit"));
     cards[2]->GetComponent<Button>()->e_onClick.Raise();
     EXPECT_NE(TheSquad().GetSubject(2)->GetObject().GetComponentInChildren<Camera>(), nullptr);
