@@ -95,6 +95,7 @@ TEST_F(Templates, ExtendAndNestOthersAndKeepTheirLinks) {
 
 TEST_F(Templates, BadContentGivesOneErrorWithTheFileAndThePlace) {
     WriteContent("templates/base.json", R"({"components": {"Bell": {"m_tone": 1}}})");
+    WriteContent("templates/loop.json", R"({"children": {"Inner": {"extends": "bad"}}})");
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"components\": }", "templates/bad.json: parse error at line 2"},
         {R"({"components": {"Gong": {}}})", "templates/bad.json: at /components/Gong: unknown component"},
@@ -105,6 +106,8 @@ TEST_F(Templates, BadContentGivesOneErrorWithTheFileAndThePlace) {
         {R"({"components": {"Tower": {"m_palette": "cold"}}})", "m_palette: Unknown address \"cold\""},
         {R"({"components": {"Tower": {"m_next": "bad"}}})", "m_next: templates/bad.json: refers to itself"},
         {R"({"children": {"A": {"extends": "bad"}}})", "at /children/A/extends: templates/bad.json extends itself"},
+        {R"({"extends": "loop"})",
+         "templates/loop.json: at /children/Inner/extends: templates/bad.json extends itself"},
         {R"({"extends": "nothing"})", "at /extends: unknown template"},
         {R"({"postion": [0, 0, 0]})", "at /postion: unknown key"},
         {"[]", "at /: expected an object"}};
@@ -113,6 +116,12 @@ TEST_F(Templates, BadContentGivesOneErrorWithTheFileAndThePlace) {
         EXPECT_EQ(Instantiate("bad"), nullptr) << text;
         EXPECT_THAT(Errors(), ElementsAre(HasSubstr(error)));
     }
+
+    // A file that went missing after the content was mounted.
+    WriteContent("templates/gone.json", "{}");
+    std::filesystem::remove(Assets::Files().Find("templates", "gone")->path);
+    EXPECT_EQ(Instantiate("gone"), nullptr);
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("templates/gone.json: cannot be opened")));
     EXPECT_THAT(Scenes::Roots(), IsEmpty());
 }
 

@@ -157,6 +157,34 @@ TEST_F(Lifetimes, ASceneLoadEndsTheOldSceneWholeBeforeTheNewOneBegins) {
     EXPECT_EQ(listener.Count(), 1);
 }
 
+TEST_F(Lifetimes, TheLastLoadWinsAndOnlyASurvivorsLoadsFinishInTheNewScene) {
+    WriteContent("scenes/Other.json", R"({"components": {"Diarist": {}}})");
+    Object& kept = Make("Kept");
+    kept.KeepAcrossScenes();
+    Make("Old").StartTask(SpawnPair());
+    Scenes::Owner().StartTask(SpawnPair());
+    kept.StartTask(SpawnPair());
+    kept.StartTask(Scenes::LoadAdditive("New"));
+    const Listener listener(Scenes::ActiveSceneChanged(), [] { EngineState<Diary>().text += "changed "; });
+    Scenes::Load("New");
+    Scenes::Load("Other");
+    When("Other.create", [](Object&) { Scenes::Load("New"); });
+    TakeDiary();
+
+    // The first request never takes effect; the additive load comes after the change, and raises no notification.
+    Frames();
+    EXPECT_EQ(TakeDiary(), "Old.disable Old.destroy Other.create Other.enable changed A.create B.create A.enable made "
+                           "New.create New.enable Kept.start Other.start A.start New.start Kept.update Other.update "
+                           "A.update New.update ");
+    // A load asked for while one takes effect waits for the next frame, and ends what the survivor's loads brought.
+    Frames();
+    EXPECT_EQ(TakeDiary(), "Other.disable A.disable New.disable Other.destroy A.destroy B.destroy New.destroy "
+                           "New.create New.enable changed New.start Kept.update New.update ");
+    EXPECT_EQ(listener.Count(), 2);
+    EXPECT_EQ(Scenes::ActiveName(), "New");
+    EXPECT_EQ(TaskOwner::LiveTaskCount(), 0);
+}
+
 TEST_F(Lifetimes, AChildFollowsItsParentAndCanKeepItsPlaceWhenMoved) {
     Object& parent = Spawn(R"({"position": [10, 0, 0], "rotation": [0, 0, 90], "scale": 2,
                                "children": {"Child": {"position": [1, 0, -1]}}})");
