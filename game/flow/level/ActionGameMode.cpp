@@ -18,6 +18,7 @@
 #include "game/flow/rooms/RoomsController.h"
 #include "game/flow/statics/Chance.h"
 #include "game/flow/statics/Pause.h"
+#include "game/ui/general/UIGeneral.h"
 #include "game/ui/hud/UIAction.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Analytics.h"
@@ -33,7 +34,9 @@ void ActionGameMode::SetState(EActionState a_state) {
     if (!mode) return;
     if (mode->IsOver()) return Log::Error("Trying to set state after game is over!");
     mode->m_state = a_state;
-    QelvarStatics::ToggleGamePauseTimeScale(a_state == EActionState::PAUSED || a_state == EActionState::GAME_OVER);
+    // A level that begins or resumes under the settings stands until they close.
+    QelvarStatics::ToggleGamePauseTimeScale(a_state == EActionState::PAUSED || a_state == EActionState::GAME_OVER ||
+                                            UIGeneral::AreSettingsOpen());
 }
 
 bool ActionGameMode::GetPointNearThePlayer(float a_distance, float a_notCloseThanSqrDistance, Vec3& o_pos) {

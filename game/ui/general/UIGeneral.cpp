@@ -52,4 +52,8 @@ void UIGeneral::ToggleSettings(bool a_on) {
     QelvarStatics::ToggleGamePauseTimeScale(a_on || LevelHoldsTime());
 }
 
+bool UIGeneral::AreSettingsOpen() {
+    return Exist() && I().m_settings && I().m_settings->GetObject().IsActive();
+}
+
 } // namespace Qelvar

@@ -20,6 +20,7 @@ public:
 
     /// Time stands while they are open. Closing starts it again unless the level itself is paused or over.
     static void ToggleSettings(bool a_on);
+    static bool AreSettingsOpen();
 
 private:
     Task<> FlyItem(Item a_item, Vec3 a_start, Ref<Transform> a_aim, float a_scale);

@@ -1,6 +1,7 @@
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/props/BusAnimations.h"
 #include "platform/navigation/NavGraph.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "tests/support/EngineTest.h"
 
@@ -22,6 +23,59 @@ bool IsOpenGround(NavGraph& a_graph, Vec2 a_center, float a_radius) {
     };
     return std::ranges::all_of(std::array{Vec2(0), Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
                                [&](Vec2 a_side) { return isWalkable(a_center + a_side * a_radius); });
+}
+
+/// Points on the outline, close enough together for the gaps that matter.
+std::vector<Vec2> Outline(const Shape& a_shape) {
+    constexpr int Points = 64;
+    std::vector<Vec2> points;
+    if (a_shape.IsCircle()) {
+        for (int i = 0; i < Points; ++i) {
+            const float angle = 2 * Pi * static_cast<float>(i) / Points;
+            points.push_back(a_shape.center + Vec2(std::cos(angle), std::sin(angle)) * a_shape.radius);
+        }
+        return points;
+    }
+    const Vec2 across(-a_shape.axis.y, a_shape.axis.x);
+    const std::array corners{Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)};
+    const auto corner = [&](Vec2 a_signs) {
+        return a_shape.center + a_shape.axis * (a_signs.x * a_shape.halfSize.x) +
+               across * (a_signs.y * a_shape.halfSize.y);
+    };
+    for (std::size_t side = 0; side < corners.size(); ++side)
+        for (int i = 0; i < Points / 4; ++i)
+            points.push_back(glm::mix(corner(corners[side]), corner(corners[(side + 1) % corners.size()]),
+                                      static_cast<float>(i) / (Points / 4)));
+    return points;
+}
+
+float Gap(const Shape& a_one, const Shape& a_other) {
+    float gap = std::numeric_limits<float>::max();
+    for (const Vec2& point : Outline(a_one)) gap = std::min(gap, a_other.Distance(point));
+    for (const Vec2& point : Outline(a_other)) gap = std::min(gap, a_one.Distance(point));
+    return gap;
+}
+
+TEST_F(RoomLayouts, TheCampLeavesNoGapThatOnlyTheNavigationFitsThrough) {
+    // The leader is 0.8 wide, and the navigation that the allies and the driver's bot follow squeezes through 0.63:
+    // in a gap between the two the leader is wedged. Between the zones of the camp it walks the same ways every visit.
+    constexpr float Shut = 0.6F;
+    constexpr float Open = 0.85F;
+    const LayerMask solid = LayerMask::Of({"PlayerMoveObstacle"});
+    Object* room = Instantiate("rooms/R_LOBBY");
+    ASSERT_TRUE(room);
+    std::vector<Shape> shapes;
+    for (const Collider* collider : room->GetComponentsInChildren<Collider>())
+        if (solid.Has(collider->GetObject().Layer())) shapes.push_back(collider->WorldShape());
+    ASSERT_GT(shapes.size(), 10U);
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        for (std::size_t j = i + 1; j < shapes.size(); ++j) {
+            const float gap = Gap(shapes[i], shapes[j]);
+            EXPECT_FALSE(gap > Shut && gap < Open)
+                << fmt::format("a gap of {:.2f} between the solids at {:.2f},{:.2f} and {:.2f},{:.2f}", gap,
+                               shapes[i].center.x, shapes[i].center.y, shapes[j].center.x, shapes[j].center.y);
+        }
+    }
 }
 
 TEST_F(RoomLayouts, AreClosedAndLeaveRoomForBossesQuestsAndTheBus) {

@@ -7,6 +7,7 @@
 #include "tools/drive/ContentCheck.h"
 #include "tools/drive/Report.h"
 #include "tools/drive/Scenario.h"
+#include "tools/drive/bot/Pilot.h"
 
 #include <gmock/gmock.h>
 
@@ -92,6 +93,14 @@ TEST_F(DriverTest, TheThumbTakesTheStickAgainAfterLosingIt) {
     hands.Steer({1, 0});
     m_session.Frames();
     EXPECT_THAT(Vec3(stick.Direction(), 0), Near({1, 0, 0}));
+}
+
+TEST_F(DriverTest, TheBotStepsOntoAGoalNearerThanOneStride) {
+    m_session.Frames();
+    for (const Vec2& goal : {Vec2(0.3F, 0.2F), Vec2(-0.1F, 0), Vec2(2, -3)}) {
+        const Vec2 direction = Pilot().Steer({.leader = Vec2(0), .speed = 5}, {.position = goal});
+        EXPECT_GT(glm::dot(direction, glm::normalize(goal)), 0.9F) << goal.x << "," << goal.y;
+    }
 }
 
 TEST_F(DriverTest, ARestartKeepsWhatAKillLoses) {

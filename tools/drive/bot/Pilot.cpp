@@ -28,6 +28,14 @@ std::optional<Vec2> RichestOrb(const Battlefield& a_field) {
     return best;
 }
 
+/// How near a move from one place to another passes a point: a stride longer than the way left still gets there.
+float PassesWithin(Vec2 a_from, Vec2 a_to, Vec2 a_point) {
+    const Vec2 move = a_to - a_from;
+    const float squared = SqrLength(move);
+    const float along = squared > 0 ? std::clamp(glm::dot(a_point - a_from, move) / squared, 0.0F, 1.0F) : 0;
+    return glm::distance(a_from + move * along, a_point);
+}
+
 } // namespace
 
 Pilot::Goal Pilot::ChooseGoal(const Battlefield& a_field) {
@@ -52,7 +60,9 @@ Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
     const Vec2 waypoint =
         ways ? ways->Detour(a_field.leader, a_goal.position).value_or(a_goal.position) : a_goal.position;
     const float slack = waypoint == a_goal.position ? a_goal.radius : 0;
-    const auto remaining = [&](Vec2 a_place) { return std::max(glm::distance(a_place, waypoint) - slack, 0.0F); };
+    const auto remaining = [&](Vec2 a_from, Vec2 a_to) {
+        return std::max(PassesWithin(a_from, a_to, waypoint) - slack, 0.0F);
+    };
 
     Vec2 best{0};
     float bestScore = std::numeric_limits<float>::lowest();
@@ -67,7 +77,8 @@ Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
             const Vec2 move = direction * a_field.speed * (seconds - std::exchange(before, seconds));
             const Vec2 reached = ways ? ways->Grid().Slide(place, move) : place + move;
             score -= glm::distance(reached, place + move) * 0.3F + Danger(a_field, reached, seconds) * (1 - seconds);
-            if (seconds == Moments[0]) score += a_goal.eagerness * (remaining(place) - remaining(reached));
+            if (seconds == Moments[0])
+                score += a_goal.eagerness * (remaining(place, place) - remaining(place, reached));
             place = reached;
         }
         if (score > std::exchange(bestScore, std::max(bestScore, score))) best = direction;

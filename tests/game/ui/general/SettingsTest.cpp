@@ -25,6 +25,17 @@ TEST_F(SettingsTest, ClosingThemResumesOnlyALevelThatRuns) {
     }
 }
 
+TEST_F(SettingsTest, ALevelThatBeginsUnderThemWaitsForThemToClose) {
+    StartLevel();
+    RunFor(1);
+    Press("SettingsButton");
+    ActionGameMode::SetState(EState::RUNNING);
+    RunFor(0.5F);
+    EXPECT_EQ(Time::Scale(), 0);
+    Press("Settings/Window/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(SettingsTest, SwitchesTakeEffectAndAreRemembered) {
     const auto colorOf = [](std::string_view a_name) { return Get<Image>(a_name).GetColor(); };
     Arrive();
