@@ -10,6 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace Tests {
 namespace {
 
@@ -135,6 +138,57 @@ TEST_F(DriverTest, TheCheckNamesEachBrokenFile) {
     content.Write("templates/broken.json", R"({"components": {"Nonsense": {}}})");
     Assets::Files().Mount(content.Path());
     EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr("templates/broken.json"), HasSubstr("Nonsense"))));
+}
+
+/// One fault, made by changing the first `from` in a file of the shipped content, and two things its problem names.
+struct ContentFault {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* place;
+    const char* name;
+};
+
+constexpr ContentFault ContentFaults[] = {
+    {"config/levels.json", "BOSS_TOADSTOOL", "BOSS_NONESUCH", "level 0", "BOSS_NONESUCH"},
+    {"config/enemy_boxes.json", "BOX_ACTION_2_HARD", "BOX_ACTION_2_HARDER", "level 2", "BOX_ACTION_2_HARD"},
+    {"config/enemy_boxes.json", "ENEMY_BLOB", "ENEMY_NONESUCH", "BOX_ACTION_0_EASY", "ENEMY_NONESUCH"},
+    {"config/enemy_boxes.json", "ENEMY:ENEMY_SHAMBLER", "ENEMY:BOSS_TOADSTOOL", "BOX_ACTION_0_EASY", "boss"},
+    {"config/enemy_boxes.json", "\"weight\": 70", "\"weight\": 0", "BOX_ACTION_0_EASY", "weight of 0"},
+    {"config/quests.json", "\"icon\": \"rescue\"", "\"icon\": \"nonesuch\"", "QUEST_RESCUE", "[nonesuch]"},
+    {"config/shop.json", "C_MEDIC", "C_NONESUCH", "shop", "C_NONESUCH"},
+    {"config/ability_trees.json", "\"next\": [\"A_QUICK_TRIGGER\"", "\"next\": [\"A_NONESUCH\"", "T_FIREPOWER",
+     "A_NONESUCH"},
+    {"config/start.json", "SQUAD:SLOT:1", "SQUAD:SLOTS:1", "start", "SQUAD_SLOTS"},
+    {"config/start.json", "{ \"a\": 1.2,", "{ \"a\": -1.2,", "start", "xpProgress"},
+    {"config/effects.json", "ARMOR|ADD|1", "ARMOR|ADD|1|CLAMP", "E_INVULNERABILITY", "unclamped"},
+    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "HEALTH|ADD|5", "E_A_FRENZY", "HEALTH"},
+    {"locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},
+    {"locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0", "Locale_JA SID_ABILITY_DESC_A_BIG_BANG",
+     "U+2FFF0"},
+    {"locales/Locale_EN.json", "\"localeString\": \"", "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN",
+     "NONESUCH"},
+    {"templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
+    {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
+     "2 BOSS_FRAG"},
+    {"templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }", "SUBJECT_ENEMY", "radius 1"},
+};
+
+TEST(ContentCheck, NamesEachFaultOfTheShippedContent) {
+    for (const ContentFault& fault : ContentFaults) {
+        std::stringstream shipped;
+        shipped << std::ifstream(std::filesystem::path("content") / fault.file).rdbuf();
+        std::string text = shipped.str();
+        const std::size_t at = text.find(fault.from);
+        ASSERT_NE(at, std::string::npos) << fault.file << " no longer has " << fault.from;
+        text.replace(at, std::strlen(fault.from), fault.to);
+
+        const Platform::TempDir overlay;
+        overlay.Write(fault.file, text);
+        const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
+        Log::Capture log;
+        EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr(fault.place), HasSubstr(fault.name)))) << fault.to;
+    }
 }
 
 } // namespace

@@ -1,0 +1,194 @@
+#include "framework/effects/EffectsConfig.h"
+#include "game/combat/guns/Perception.h"
+#include "game/combat/subjects/AISubject.h"
+#include "game/combat/subjects/Health.h"
+#include "game/flow/config/LevelsConfig.h"
+#include "game/flow/config/StartConfig.h"
+#include "game/flow/config/SubjectsConfig.h"
+#include "game/flow/equipment/EquipmentConfig.h"
+#include "game/flow/equipment/EquipmentUpgradeConfig.h"
+#include "platform/physics/Collider.h"
+#include "tools/drive/check/CheckedContent.h"
+#include "tools/drive/check/Rules.h"
+
+#include <set>
+
+namespace Qelvar::Drive::Check {
+
+namespace {
+
+using EModifierType = AttributeModifier::EModifierType;
+
+/// A field that the record keeps to itself, read through its list of authored fields.
+template <class Value, class Record>
+const Value* AuthoredField(const Record& a_record, std::string_view a_name) {
+    const Value* found = nullptr;
+    ForEachField<Record>([&](std::string_view a_field, auto a_member) {
+        if constexpr (std::same_as<std::remove_cvref_t<decltype(a_record.*a_member)>, Value>)
+            if (a_field == a_name) found = &(a_record.*a_member);
+    });
+    return found;
+}
+
+int BossFragments(const Object& a_template) {
+    const auto* enemy = a_template.GetComponent<AISubjectEnemy>();
+    int count = 0;
+    if (enemy)
+        for (const Item& item : enemy->KillCounters())
+            if (item.type == Constants::Item::TYPE_STATS && item.id == Constants::Item::ID_BOSS_FRAG)
+                count += item.amount;
+    return count;
+}
+
+std::string_view AttributeName(AttributeId a_id) {
+    return EnumName(a_id.As<EAttributes>());
+}
+
+bool IsSquadUnit(const Subject& a_subject) {
+    return a_subject.Type() == Subject::EType::PLAYER || a_subject.Type() == Subject::EType::ALLY;
+}
+
+} // namespace
+
+void BossesAreBossesAndCountOnce(const CheckedContent& a_content) {
+    const QelvarConfigs* configs = a_content.Configs();
+    if (!configs) return;
+    std::set<std::string> bosses;
+    for (const ActionLevelData& level : configs->levels->data) bosses.insert(level.boses.begin(), level.boses.end());
+    for (const SubjectData& subject : configs->subjects->allData) {
+        const Object* root = a_content.SubjectTemplate(subject);
+        if (!root) continue;
+        const std::string where = fmt::format("subject {}", subject.id);
+        const int fragments = BossFragments(*root);
+        if (!bosses.contains(subject.id)) {
+            if (fragments != 0) Log::Error("{}: it is no boss but adds {}", where, Constants::Item::ID_BOSS_FRAG);
+            continue;
+        }
+        if (!a_content.IsBoss(subject)) Log::Error("{}: the boss's template is not of type ENEMY_BOSS", where);
+        if (fragments != 1)
+            Log::Error("{}: the boss adds {} {} in place of one", where, fragments, Constants::Item::ID_BOSS_FRAG);
+        const auto* health = root->GetComponent<Health>();
+        if (!health || health->Tracked() != EAttributes::HEALTH || subject.GetAttributeValue(EAttributes::HEALTH) <= 0)
+            Log::Error("{}: the boss does not track a positive HEALTH", where);
+    }
+}
+
+void SquadUnitsAreWhole(const CheckedContent& a_content) {
+    const QelvarConfigs* configs = a_content.Configs();
+    if (!configs) return;
+    // An upgrade or an effect changes an attribute that the unit or its equipment has; any other change is lost.
+    std::set<int> changed;
+    std::set<int> carried;
+    for (const EquipmentDataPtr& data : configs->equipment->data)
+        for (const Attribute& attribute : data->baseAttributes) carried.insert(attribute.id.value);
+    for (const EquipmentUpgradeData& upgrade : configs->equipmentUpgrade->data)
+        for (const Attribute& attribute : upgrade.attributesPerLevel) changed.insert(attribute.id.value);
+    for (const EffectData& effect : configs->effects->allEffects)
+        if (effect.type != EffectData::EType::SPAWN_OBJECT)
+            for (const std::string& text : effect.payload)
+                if (const std::optional<AttributeModifier> modifier = AttributeModifier::Parse(text))
+                    changed.insert(modifier->attribute.value);
+
+    for (const std::string_view id : {Constants::Subject::PLAYER, Constants::Subject::ALLY}) {
+        const std::string where = fmt::format("subject {}", id);
+        const SubjectData* subject = a_content.Subject(id);
+        if (!subject) {
+            Log::Error("{}: there is no such subject", where);
+            continue;
+        }
+        if (subject->GetAttributeValue(EAttributes::LIVES) <= 0) Log::Error("{}: it needs LIVES above 0", where);
+        if (id == Constants::Subject::ALLY && subject->GetAttributeValue(EAttributes::TIMER) <= 0)
+            Log::Error("{}: it needs a TIMER above 0 to be revived", where);
+        for (const int attribute : changed)
+            if (!carried.contains(attribute) && std::ranges::find(subject->attributes, AttributeId(attribute),
+                                                                  &Attribute::id) == subject->attributes.end())
+                Log::Error("{}: it lacks {}, which equipment or an effect changes", where, AttributeName(attribute));
+        const Object* root = a_content.SubjectTemplate(*subject);
+        const Subject* component = root ? root->GetComponent<Subject>() : nullptr;
+        if (const auto* items = component ? AuthoredField<std::vector<Item>>(*component, "m_initialItems") : nullptr)
+            for (const Item& item : *items)
+                if (item.type.starts_with(Constants::Item::TYPE_EQUIP_PREFIX))
+                    Log::Error("{}: its template lists {} in m_initialItems", where, item.ToString());
+    }
+
+    for (std::size_t i = 0; i < configs->start->initialSquadItems.size(); ++i) {
+        const std::vector<Item>& loadout = configs->start->initialSquadItems[i].items;
+        if (std::ranges::none_of(loadout, [](const Item& a_item) { return a_item.type == "EQUIP_BODY"; }))
+            Log::Error("start: the loadout of unit {} has no body", i);
+    }
+}
+
+void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();
+        const auto* perception = subject ? a_object.GetComponentInChildren<Perception>(ESearch::All) : nullptr;
+        if (!perception) return;
+        const Object& circle = perception->GetObject();
+        const auto* collider = circle.GetComponent<CircleCollider>();
+        if (!collider || collider->Radius() != 1)
+            Log::Error("{} {}: the perception is no circle of radius 1, which the gun's range scales", a_file,
+                       circle.Path());
+        if (IsSquadUnit(*subject) && circle.Layer() != Constants::Layers::Index::PERCEPTION_ALLIES)
+            Log::Error("{} {}: a squad unit's perception is not on layer {}", a_file, circle.Path(),
+                       Constants::Layers::Index::PERCEPTION_ALLIES);
+    });
+}
+
+void TimedEffectsUndoCleanly(const CheckedContent& a_content) {
+    if (!a_content.Configs()) return;
+    const EffectsConfig& effects = *a_content.Configs()->effects;
+    for (const EffectData& effect : effects.allEffects) {
+        const std::string where = fmt::format("effect {}", effect.id);
+        if (effect.type == EffectData::EType::SPAWN_OBJECT) {
+            for (const std::string& address : effect.payload)
+                if (!Assets::Has<Template>(address))
+                    Log::Error("{}: the template \"{}\" does not exist", where, address);
+            continue;
+        }
+        std::map<int, std::set<EModifierType>> typesOf;
+        for (const std::string& text : effect.payload) {
+            const std::optional<AttributeModifier> modifier = AttributeModifier::Parse(text);
+            if (!modifier || modifier->attribute.value <= 0) {
+                Log::Error("{}: \"{}\" is no modifier", where, text);
+                continue;
+            }
+            typesOf[modifier->attribute.value].insert(modifier->type);
+            if (effect.duration <= 0) continue;
+            const EAttributes attribute = modifier->attribute.As<EAttributes>();
+            if (modifier->type == EModifierType::SET) Log::Error("{}: a timed effect cannot undo a SET", where);
+            if (attribute == EAttributes::HEALTH || attribute == EAttributes::LIVES)
+                Log::Error("{}: a timed effect changes {}, which its end would give back", where,
+                           AttributeName(modifier->attribute));
+        }
+        for (const auto& [attribute, types] : typesOf)
+            if (effect.duration > 0 && types.contains(EModifierType::ADD) && types.contains(EModifierType::MULTIPLY))
+                Log::Error("{}: a timed effect both adds to and multiplies {}", where, AttributeName(attribute));
+    }
+
+    const std::string where = fmt::format("effect {}", Constants::Effects::INVULNERABILITY);
+    const std::shared_ptr<EffectData> invulnerability = effects.Get(Constants::Effects::INVULNERABILITY, false);
+    const auto isArmour = [](const std::string& a_text) {
+        const std::optional<AttributeModifier> modifier = AttributeModifier::Parse(a_text);
+        return modifier && modifier->attribute.As<EAttributes>() == EAttributes::ARMOR &&
+               modifier->type == EModifierType::ADD && modifier->value >= 1 &&
+               !HasFlag(modifier->flags, AttributeModifier::EPayloadFlags::CLAMP);
+    };
+    if (!invulnerability)
+        Log::Error("{}: it does not exist", where);
+    else if (invulnerability->type != EffectData::EType::ATTRIBUTE_MODIFIER || invulnerability->duration <= 0 ||
+             std::ranges::none_of(invulnerability->payload, isArmour))
+        Log::Error("{}: it must be a timed, unclamped ARMOR ADD of at least 1", where);
+}
+
+void ExperienceRisesStrictly(const CheckedContent& a_content) {
+    if (!a_content.Configs()) return;
+    const StartConfig& start = *a_content.Configs()->start;
+    if (start.xpProgress.size() < 2) return Log::Error("start: xpProgress has no curve at index 1");
+    // The level-up loop stops for good at a level that takes no more experience than the one before.
+    constexpr int Levels = 200;
+    for (int level = 1; level < Levels; ++level)
+        if (start.GetXPData(level, 1).w <= start.GetXPData(level - 1, 1).w)
+            return Log::Error("start: xpProgress index 1 does not rise from level {} to {}", level - 1, level);
+}
+
+} // namespace Qelvar::Drive::Check
