@@ -28,6 +28,7 @@ constexpr Rule Rules[] = {
     EquipmentNamesWhatExists,
     AbilitiesAndTreesNameWhatExists,
     QuestsNameWhatExists,
+    EachLevelStartsOnePointQuest,
     StartShopAndAchievementsNameWhatExists,
     EveryIconExists,
     EveryTextIdExists,
@@ -37,7 +38,9 @@ constexpr Rule Rules[] = {
     EverySoundExists,
     BossesAreBossesAndCountOnce,
     SquadUnitsAreWhole,
+    AmmoHasOneSource,
     PerceptionsAreUnitCircles,
+    NothingThatMustLiveIsPooled,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };

@@ -49,10 +49,13 @@ void RequireRoom(std::string_view a_where, std::string_view a_roomId) {
     const Room* component = room ? room->Root().GetComponent<Room>() : nullptr;
     if (room && (!component || component->RoomID() != a_roomId))
         Log::Error("{}: the template of the room {} has no Room of that m_roomId", a_where, a_roomId);
+    else if (room && !component->IsComplete())
+        Log::Error("{}: the room {} does not link both of its controllers", a_where, a_roomId);
 }
 
 void RequireQuest(const CheckedContent& a_content, std::string_view a_where, const Item& a_item) {
-    if (!a_content.Configs()->quests->GetQuestData(a_item.TypeIDPair(), false))
+    const std::vector<QuestData>& quests = a_content.Configs()->quests->quests;
+    if (std::ranges::find(quests, a_item.TypeIDPair(), &QuestData::id) == quests.end())
         Log::Error("{}: the item {} starts the quest {}, which does not exist", a_where, a_item.ToString(),
                    a_item.TypeIDPair());
 }
@@ -190,7 +193,8 @@ void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content) {
         for (const AbilityTreeEntry& entry : tree.entries) {
             const std::string where = fmt::format("ability tree {}", tree.id);
             if (entry.treeId != tree.id) Log::Error("{}: {} names the tree {}", where, entry.abilityId, entry.treeId);
-            if (!a_content.Configs()->abilities->Get(entry.abilityId, false))
+            if (std::ranges::none_of(a_content.Configs()->abilities->data,
+                                     [&](const AbilityDataPtr& a_ability) { return a_ability->id == entry.abilityId; }))
                 Log::Error("{}: the ability {} does not exist", where, entry.abilityId);
             if (const auto [other, isNew] = treeOf.try_emplace(entry.abilityId, tree.id); !isNew)
                 Log::Error("{}: the ability {} is in the tree {} too", where, entry.abilityId, other->second);
@@ -204,15 +208,6 @@ void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content) {
                     Log::Error("{}: {} leads to {}, which does not name it as prev", where, entry.abilityId, next);
             }
         }
-    }
-}
-
-void QuestsNameWhatExists(const CheckedContent& a_content) {
-    if (!a_content.Configs()) return;
-    for (const QuestData& quest : a_content.Configs()->quests->quests) {
-        const std::string where = fmt::format("quest {}", quest.id);
-        for (const Item& item : quest.claimReward)
-            if (item.type == Constants::Item::TYPE_QUEST) RequireQuest(a_content, where, item);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "framework/effects/EffectsConfig.h"
+#include "framework/pool/PoolObject.h"
 #include "game/combat/guns/Perception.h"
 #include "game/combat/subjects/AISubject.h"
 #include "game/combat/subjects/Health.h"
@@ -118,6 +119,23 @@ void SquadUnitsAreWhole(const CheckedContent& a_content) {
     }
 }
 
+void AmmoHasOneSource(const CheckedContent& a_content) {
+    const QelvarConfigs* configs = a_content.Configs();
+    if (!configs) return;
+    const auto namesAmmo = [](const std::vector<Attribute>& a_attributes) {
+        return std::ranges::find(a_attributes, AttributeId(EAttributes::AMMO), &Attribute::id) != a_attributes.end();
+    };
+    for (const EquipmentUpgradeData& upgrade : configs->equipmentUpgrade->data)
+        if (namesAmmo(upgrade.attributesPerLevel))
+            Log::Error("equipment upgrade {}: an upgrade of AMMO zeroes the magazine", EnumName(upgrade.type));
+    for (const EquipmentDataPtr& data : configs->equipment->data)
+        if (data->type != EquipmentData::EType::GUN_RANGE && namesAmmo(data->baseAttributes))
+            Log::Error("equipment {} {}: only a ranged gun may name AMMO", EnumName(data->type), data->id);
+    for (const std::string_view id : {Constants::Subject::PLAYER, Constants::Subject::ALLY})
+        if (const SubjectData* subject = a_content.Subject(id); subject && namesAmmo(subject->attributes))
+            Log::Error("subject {}: it names AMMO, which its gun names", id);
+}
+
 void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
     a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
         const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();
@@ -134,8 +152,24 @@ void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
     });
 }
 
+void NothingThatMustLiveIsPooled(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        const bool mustLive = a_file.starts_with("templates/projectiles/") ||
+                              a_file.starts_with("templates/subjects/") || a_file.starts_with("templates/pickups/");
+        if (mustLive && a_object.GetComponent<PoolObject>())
+            Log::Error("{} {}: projectiles, units and pickups are not pooled", a_file, a_object.Path());
+    });
+}
+
 void TimedEffectsUndoCleanly(const CheckedContent& a_content) {
     if (!a_content.Configs()) return;
+    for (const EquipmentDataPtr& data : a_content.Configs()->equipment->data) {
+        const std::shared_ptr<EffectData> effect = data->type == EquipmentData::EType::BODY
+                                                       ? a_content.Configs()->effects->Get(data->payload, false)
+                                                       : nullptr;
+        if (effect && effect->type == EffectData::EType::SPAWN_OBJECT)
+            Log::Error("equipment BODY {}: a body's effect {} spawns objects", data->id, effect->id);
+    }
     const EffectsConfig& effects = *a_content.Configs()->effects;
     for (const EffectData& effect : effects.allEffects) {
         const std::string where = fmt::format("effect {}", effect.id);

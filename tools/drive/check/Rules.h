@@ -13,6 +13,7 @@ void SubjectsNameWhatExists(const CheckedContent& a_content);
 void EquipmentNamesWhatExists(const CheckedContent& a_content);
 void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content);
 void QuestsNameWhatExists(const CheckedContent& a_content);
+void EachLevelStartsOnePointQuest(const CheckedContent& a_content);
 void StartShopAndAchievementsNameWhatExists(const CheckedContent& a_content);
 
 /// Every sprite that the code can ask for exists (PictureRules.cpp).
@@ -30,7 +31,9 @@ void EverySoundExists(const CheckedContent& a_content);
 /// What the game's code silently needs of the data (PlayRules.cpp).
 void BossesAreBossesAndCountOnce(const CheckedContent& a_content);
 void SquadUnitsAreWhole(const CheckedContent& a_content);
+void AmmoHasOneSource(const CheckedContent& a_content);
 void PerceptionsAreUnitCircles(const CheckedContent& a_content);
+void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void TimedEffectsUndoCleanly(const CheckedContent& a_content);
 void ExperienceRisesStrictly(const CheckedContent& a_content);
 
