@@ -30,6 +30,7 @@ constexpr Rule Rules[] = {
     QuestsNameWhatExists,
     EachLevelStartsOnePointQuest,
     StartShopAndAchievementsNameWhatExists,
+    CodeAddressesExist,
     EveryIconExists,
     EveryTextIdExists,
     EveryLanguageHasEnglishsIds,

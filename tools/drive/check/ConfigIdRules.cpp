@@ -14,6 +14,7 @@
 #include "game/flow/equipment/EquipmentDataStatics.h"
 #include "game/flow/equipment/EquipmentUpgradeConfig.h"
 #include "game/flow/equipment/ShopConfig.h"
+#include "game/flow/pickups/PickupItem.h"
 #include "game/flow/rooms/Room.h"
 #include "platform/core/Strings.h"
 #include "platform/render/Model.h"
@@ -134,6 +135,11 @@ void SubjectsNameWhatExists(const CheckedContent& a_content) {
     const EquipmentConfig& equipment = *a_content.Configs()->equipment;
     for (const SubjectData& subject : a_content.Configs()->subjects->allData) {
         const std::string where = fmt::format("subject {}", subject.id);
+        namespace Keys = Constants::Subject::DataKeys;
+        for (const auto& [key, value] : SubjectData::ParsePayloadKeyPairValues(subject.payload))
+            if (key != Keys::SUBJECT && key != Keys::SUBJECT_VISUAL && key != Keys::INVENTORY &&
+                key != Keys::SPAWN_ON_DESTROY)
+                Log::Error("{}: its payload has the unknown key {}", where, key);
         if (!a_content.SubjectTemplate(subject))
             Log::Error("{}: its template \"{}\" does not exist", where, subject.TemplateAddress());
         if (subject.GetVisualID() != Constants::Subject::VISUAL_DEFAULT)
@@ -209,6 +215,18 @@ void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content) {
             }
         }
     }
+}
+
+void CodeAddressesExist(const CheckedContent&) {
+    namespace VFX = Constants::VFX;
+    for (const std::string_view address : {Constants::Path::CONFIG_PREFAB, Constants::Path::VFX_RES_BUNCH_PREFAB,
+                                           VFX::HIT, VFX::HIT_CRIT, VFX::DODGE, VFX::HEAL, VFX::UPGRADE, VFX::DEAD_GAZE,
+                                           VFX::INVULNERABILITY, VFX::LVL_UP, VFX::EMOJI_POSITIVE, VFX::EMOJI_NEGATIVE})
+        RequireTemplate("the game", address);
+    for (const auto type : {PickupItem::EType::XP, PickupItem::EType::ALL_XP_GRAB})
+        RequireTemplate("the game", Constants::Path::Prefab(Constants::Path::PICKUPS_DIR, EnumName(type)));
+    RequireTemplate("the game",
+                    Constants::Path::Prefab(Constants::Path::SUBJECT_VISUALS_DIR, Constants::Subject::VISUAL_DEFAULT));
 }
 
 void StartShopAndAchievementsNameWhatExists(const CheckedContent& a_content) {

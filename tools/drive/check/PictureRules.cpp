@@ -3,7 +3,6 @@
 #include "game/combat/abilities/AbilitiesConfig.h"
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
-#include "game/flow/equipment/EquipmentUpgradeConfig.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
 
@@ -13,11 +12,13 @@ namespace {
 
 using Constants::Path::SubAsset;
 
-/// The unit screen shows each attribute of a piece of equipment, and of its upgrades, with its icon.
-void RequireAttributeIcons(const CheckedContent& a_content, std::string_view a_where,
-                           const std::vector<Attribute>& a_attributes) {
-    for (const Attribute& attribute : a_attributes)
-        a_content.RequireInlineSprite(a_where, fmt::format("ATTRIBUTE_{}", EnumName(attribute.id.As<EAttributes>())));
+/// Screens show any attribute with its icon, and the lives bar shows a lost life too.
+void RequireAttributeIcons(const CheckedContent& a_content) {
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<EAttributes>>([&](auto a_entry) {
+        if (a_entry.value != EAttributes::NONE && a_entry.value != EAttributes::ZERO)
+            a_content.RequireInlineSprite("the game", fmt::format("ATTRIBUTE_{}", a_entry.name));
+    });
+    a_content.RequireInlineSprite("the game", "ATTRIBUTE_LIVES_EMPTY");
 }
 
 } // namespace
@@ -43,15 +44,11 @@ void EveryIconExists(const CheckedContent& a_content) {
         if (!quest.icon.empty())
             a_content.RequireSprite(fmt::format("quest {}", quest.id), SubAsset(UI_ICONS_ATLAS, quest.icon));
 
-    for (const EquipmentDataPtr& data : configs->equipment->data) {
-        const std::string where = fmt::format("equipment {} {}", EnumName(data->type), data->id);
-        RequireAttributeIcons(a_content, where, data->baseAttributes);
+    for (const EquipmentDataPtr& data : configs->equipment->data)
         if (data->type == EquipmentData::EType::BODY && !data->payload.empty())
-            a_content.RequireSprite(where, SubAsset(BODY_EFFECTS_ICONS_ATLAS, "T_ICON_" + data->payload));
-    }
-    for (const EquipmentUpgradeData& upgrade : configs->equipmentUpgrade->data)
-        RequireAttributeIcons(a_content, fmt::format("equipment upgrade {}", EnumName(upgrade.type)),
-                              upgrade.attributesPerLevel);
+            a_content.RequireSprite(fmt::format("equipment BODY {}", data->id),
+                                    SubAsset(BODY_EFFECTS_ICONS_ATLAS, "T_ICON_" + data->payload));
+    RequireAttributeIcons(a_content);
 }
 
 } // namespace Qelvar::Drive::Check

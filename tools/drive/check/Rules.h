@@ -15,6 +15,7 @@ void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content);
 void QuestsNameWhatExists(const CheckedContent& a_content);
 void EachLevelStartsOnePointQuest(const CheckedContent& a_content);
 void StartShopAndAchievementsNameWhatExists(const CheckedContent& a_content);
+void CodeAddressesExist(const CheckedContent& a_content);
 
 /// Every sprite that the code can ask for exists (PictureRules.cpp).
 void EveryIconExists(const CheckedContent& a_content);
