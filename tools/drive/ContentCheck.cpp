@@ -42,6 +42,7 @@ constexpr Rule Rules[] = {
     AmmoHasOneSource,
     PerceptionsAreUnitCircles,
     NothingThatMustLiveIsPooled,
+    ShotsEnd,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };

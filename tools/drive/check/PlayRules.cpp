@@ -1,6 +1,8 @@
 #include "framework/effects/EffectsConfig.h"
+#include "framework/pool/Lifetime.h"
 #include "framework/pool/PoolObject.h"
 #include "game/combat/guns/Perception.h"
+#include "game/combat/projectiles/ProjectileParabolic.h"
 #include "game/combat/subjects/AISubject.h"
 #include "game/combat/subjects/Health.h"
 #include "game/flow/config/LevelsConfig.h"
@@ -8,6 +10,7 @@
 #include "game/flow/config/SubjectsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
 #include "game/flow/equipment/EquipmentUpgradeConfig.h"
+#include "game/flow/props/SpawnObjectsInARow.h"
 #include "platform/physics/Collider.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
@@ -158,6 +161,19 @@ void NothingThatMustLiveIsPooled(const CheckedContent& a_content) {
                               a_file.starts_with("templates/subjects/") || a_file.starts_with("templates/pickups/");
         if (mustLive && a_object.GetComponent<PoolObject>())
             Log::Error("{} {}: projectiles, units and pickups are not pooled", a_file, a_object.Path());
+    });
+}
+
+void ShotsEnd(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        // Bullets, carriers, explosions and aim markers are the projectile templates; row spawners may be anywhere. A
+        // lobbed shot ends where it lands.
+        const bool isShot = a_file.starts_with("templates/projectiles/") && !a_object.Parent() &&
+                            !a_object.GetComponent<ProjectileParabolic>();
+        if (!isShot && !a_object.GetComponent<SpawnObjectsInARow>()) return;
+        const auto* lifetime = a_object.GetComponent<Lifetime>();
+        if (!lifetime || lifetime->lifetime <= 0)
+            Log::Error("{} {}: it has no Lifetime, so it would stay for good", a_file, a_object.Path());
     });
 }
 
