@@ -151,6 +151,7 @@ struct ContentFault {
 
 constexpr ContentFault ContentFaults[] = {
     {"config/levels.json", "BOSS_TOADSTOOL", "BOSS_NONESUCH", "level 0", "BOSS_NONESUCH"},
+    {"config/levels.json", "ROOM:R_LEVEL_0:1", "ROOM:R_NONESUCH:1", "level 0", "R_NONESUCH"},
     {"config/enemy_boxes.json", "BOX_ACTION_2_HARD", "BOX_ACTION_2_HARDER", "level 2", "BOX_ACTION_2_HARD"},
     {"config/enemy_boxes.json", "ENEMY_BLOB", "ENEMY_NONESUCH", "BOX_ACTION_0_EASY", "ENEMY_NONESUCH"},
     {"config/enemy_boxes.json", "ENEMY:ENEMY_SHAMBLER", "ENEMY:BOSS_TOADSTOOL", "BOX_ACTION_0_EASY", "boss"},
@@ -167,6 +168,8 @@ constexpr ContentFault ContentFaults[] = {
     {"config/equipment_upgrade.json", "[\"DAMAGE_RANGE:2\"]", "[\"AMMO:1\"]", "GUN_RANGE", "AMMO"},
     {"config/equipment.json", "\"payload\": \"E_BODY_FORAGER\"", "\"payload\": \"E_A_GRENADE\"", "C_SCOUT",
      "spawns objects"},
+    {"locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"", "A_HOT_LEAD",
+     "SID_ABILITY_TITLE_A_HOT_LEAD is missing"},
     {"locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},
     {"locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0", "Locale_JA SID_ABILITY_DESC_A_BIG_BANG",
      "U+2FFF0"},
@@ -175,6 +178,7 @@ constexpr ContentFault ContentFaults[] = {
     {"templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
     {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
      "2 BOSS_FRAG"},
+    {"templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet", "Lifetime"},
     {"templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }", "SUBJECT_ENEMY", "radius 1"},
 };
 
