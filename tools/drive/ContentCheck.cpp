@@ -26,6 +26,7 @@ constexpr Rule Rules[] = {
     EnemyBoxesNameEnemies,
     SubjectsNameWhatExists,
     EquipmentNamesWhatExists,
+    EffectsNameWhatExists,
     AbilitiesAndTreesNameWhatExists,
     QuestsNameWhatExists,
     EachLevelStartsOnePointQuest,

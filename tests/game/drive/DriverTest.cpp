@@ -168,6 +168,7 @@ constexpr ContentFault ContentFaults[] = {
     {"config/equipment_upgrade.json", "[\"DAMAGE_RANGE:2\"]", "[\"AMMO:1\"]", "GUN_RANGE", "AMMO"},
     {"config/equipment.json", "\"payload\": \"E_BODY_FORAGER\"", "\"payload\": \"E_A_GRENADE\"", "C_SCOUT",
      "spawns objects"},
+    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "ARMOR|MULTIPLY|2", "effects", "multiply ARMOR"},
     {"locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"", "A_HOT_LEAD",
      "SID_ABILITY_TITLE_A_HOT_LEAD is missing"},
     {"locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},

@@ -173,6 +173,14 @@ void EquipmentNamesWhatExists(const CheckedContent& a_content) {
     }
 }
 
+void EffectsNameWhatExists(const CheckedContent& a_content) {
+    if (!a_content.Configs()) return;
+    for (const EffectData& effect : a_content.Configs()->effects->allEffects)
+        if (effect.type == EffectData::EType::SPAWN_OBJECT)
+            for (const std::string& address : effect.payload)
+                RequireTemplate(fmt::format("effect {}", effect.id), address);
+}
+
 void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content) {
     if (!a_content.Configs()) return;
     namespace Kind = Constants::Abilities::Implementation;

@@ -115,6 +115,13 @@ void SquadUnitsAreWhole(const CheckedContent& a_content) {
                     Log::Error("{}: its template lists {} in m_initialItems", where, item.ToString());
     }
 
+    for (const EquipmentDataPtr& data : configs->equipment->data) {
+        const std::shared_ptr<EffectData> effect =
+            data->type == EquipmentData::EType::BODY ? configs->effects->Get(data->payload, false) : nullptr;
+        if (effect && effect->type == EffectData::EType::SPAWN_OBJECT)
+            Log::Error("equipment BODY {}: a body's effect {} spawns objects", data->id, effect->id);
+    }
+
     for (std::size_t i = 0; i < configs->start->initialSquadItems.size(); ++i) {
         const std::vector<Item>& loadout = configs->start->initialSquadItems[i].items;
         if (std::ranges::none_of(loadout, [](const Item& a_item) { return a_item.type == "EQUIP_BODY"; }))
@@ -179,41 +186,30 @@ void ShotsEnd(const CheckedContent& a_content) {
 
 void TimedEffectsUndoCleanly(const CheckedContent& a_content) {
     if (!a_content.Configs()) return;
-    for (const EquipmentDataPtr& data : a_content.Configs()->equipment->data) {
-        const std::shared_ptr<EffectData> effect = data->type == EquipmentData::EType::BODY
-                                                       ? a_content.Configs()->effects->Get(data->payload, false)
-                                                       : nullptr;
-        if (effect && effect->type == EffectData::EType::SPAWN_OBJECT)
-            Log::Error("equipment BODY {}: a body's effect {} spawns objects", data->id, effect->id);
-    }
     const EffectsConfig& effects = *a_content.Configs()->effects;
+    std::map<int, std::set<EModifierType>> timedTypesOf;
     for (const EffectData& effect : effects.allEffects) {
         const std::string where = fmt::format("effect {}", effect.id);
-        if (effect.type == EffectData::EType::SPAWN_OBJECT) {
-            for (const std::string& address : effect.payload)
-                if (!Assets::Has<Template>(address))
-                    Log::Error("{}: the template \"{}\" does not exist", where, address);
-            continue;
-        }
-        std::map<int, std::set<EModifierType>> typesOf;
+        if (effect.type == EffectData::EType::SPAWN_OBJECT) continue;
         for (const std::string& text : effect.payload) {
             const std::optional<AttributeModifier> modifier = AttributeModifier::Parse(text);
             if (!modifier || modifier->attribute.value <= 0) {
                 Log::Error("{}: \"{}\" is no modifier", where, text);
                 continue;
             }
-            typesOf[modifier->attribute.value].insert(modifier->type);
             if (effect.duration <= 0) continue;
+            timedTypesOf[modifier->attribute.value].insert(modifier->type);
             const EAttributes attribute = modifier->attribute.As<EAttributes>();
             if (modifier->type == EModifierType::SET) Log::Error("{}: a timed effect cannot undo a SET", where);
             if (attribute == EAttributes::HEALTH || attribute == EAttributes::LIVES)
                 Log::Error("{}: a timed effect changes {}, which its end would give back", where,
                            AttributeName(modifier->attribute));
         }
-        for (const auto& [attribute, types] : typesOf)
-            if (effect.duration > 0 && types.contains(EModifierType::ADD) && types.contains(EModifierType::MULTIPLY))
-                Log::Error("{}: a timed effect both adds to and multiplies {}", where, AttributeName(attribute));
     }
+    // Undoing an ADD after a MULTIPLY, or the other way round, leaves the attribute changed.
+    for (const auto& [attribute, types] : timedTypesOf)
+        if (types.contains(EModifierType::ADD) && types.contains(EModifierType::MULTIPLY))
+            Log::Error("effects: timed effects both add to and multiply {}", AttributeName(attribute));
 
     const std::string where = fmt::format("effect {}", Constants::Effects::INVULNERABILITY);
     const std::shared_ptr<EffectData> invulnerability = effects.Get(Constants::Effects::INVULNERABILITY, false);

@@ -11,6 +11,7 @@ void LevelsNameWhatExists(const CheckedContent& a_content);
 void EnemyBoxesNameEnemies(const CheckedContent& a_content);
 void SubjectsNameWhatExists(const CheckedContent& a_content);
 void EquipmentNamesWhatExists(const CheckedContent& a_content);
+void EffectsNameWhatExists(const CheckedContent& a_content);
 void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content);
 void QuestsNameWhatExists(const CheckedContent& a_content);
 void EachLevelStartsOnePointQuest(const CheckedContent& a_content);
