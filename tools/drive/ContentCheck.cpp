@@ -32,6 +32,7 @@ constexpr Rule Rules[] = {
     EachLevelStartsOnePointQuest,
     StartShopAndAchievementsNameWhatExists,
     CodeAddressesExist,
+    TemplatesNameWhatExists,
     EveryIconExists,
     EveryTextIdExists,
     EveryLanguageHasEnglishsIds,

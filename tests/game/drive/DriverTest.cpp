@@ -179,6 +179,8 @@ constexpr ContentFault ContentFaults[] = {
     {"templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
     {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
      "2 BOSS_FRAG"},
+    {"templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast", "projectiles/nonesuch", "P_GRENADE",
+     "projectiles/nonesuch"},
     {"templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet", "Lifetime"},
     {"templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }", "SUBJECT_ENEMY", "radius 1"},
 };

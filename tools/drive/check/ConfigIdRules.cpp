@@ -237,6 +237,27 @@ void CodeAddressesExist(const CheckedContent&) {
                     Constants::Path::Prefab(Constants::Path::SUBJECT_VISUALS_DIR, Constants::Subject::VISUAL_DEFAULT));
 }
 
+void TemplatesNameWhatExists(const CheckedContent& a_content) {
+    // The text fields that hold a template's address, and the one that holds a projectile's id.
+    static constexpr std::string_view AddressFields[] = {"m_spawnOnDestroy", "m_spawnOnDamage", "m_spawnMe",
+                                                         "ResVFXAsyncAssetPath"};
+    static constexpr std::string_view ProjectileField = "m_spawnMePlease";
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        for (const std::unique_ptr<Component>& component : a_object.Components()) {
+            const ComponentFactory* factory = component->Meta().factory;
+            if (!factory) continue;
+            const std::string where = fmt::format("{} {}", a_file, a_object.Path());
+            factory->visitTexts(*component, [&](std::string_view a_field, const std::string& a_text) {
+                if (a_text.empty()) return;
+                if (std::ranges::find(AddressFields, a_field) != std::end(AddressFields))
+                    RequireTemplate(where, a_text);
+                else if (a_field == ProjectileField)
+                    RequireTemplate(where, ProjectileBase::Address(a_text));
+            });
+        }
+    });
+}
+
 void StartShopAndAchievementsNameWhatExists(const CheckedContent& a_content) {
     const QelvarConfigs* configs = a_content.Configs();
     if (!configs) return;

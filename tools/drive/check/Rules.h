@@ -17,6 +17,7 @@ void QuestsNameWhatExists(const CheckedContent& a_content);
 void EachLevelStartsOnePointQuest(const CheckedContent& a_content);
 void StartShopAndAchievementsNameWhatExists(const CheckedContent& a_content);
 void CodeAddressesExist(const CheckedContent& a_content);
+void TemplatesNameWhatExists(const CheckedContent& a_content);
 
 /// Every sprite that the code can ask for exists (PictureRules.cpp).
 void EveryIconExists(const CheckedContent& a_content);
