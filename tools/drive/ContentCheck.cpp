@@ -45,6 +45,7 @@ constexpr Rule Rules[] = {
     PerceptionsAreUnitCircles,
     NothingThatMustLiveIsPooled,
     ShotsEnd,
+    ScenesHaveTheirOverlayAndPools,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };

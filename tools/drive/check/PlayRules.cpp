@@ -1,6 +1,8 @@
 #include "framework/effects/EffectsConfig.h"
 #include "framework/pool/Lifetime.h"
 #include "framework/pool/PoolObject.h"
+#include "framework/pool/TheObjectPool.h"
+#include "framework/ui-kit/UILoaderBetween.h"
 #include "game/combat/guns/Perception.h"
 #include "game/combat/projectiles/ProjectileParabolic.h"
 #include "game/combat/subjects/AISubject.h"
@@ -22,6 +24,7 @@ namespace Qelvar::Drive::Check {
 namespace {
 
 using EModifierType = AttributeModifier::EModifierType;
+namespace VFX = Constants::VFX;
 
 /// A field that the record keeps to itself, read through its list of authored fields.
 template <class Value, class Record>
@@ -182,6 +185,37 @@ void ShotsEnd(const CheckedContent& a_content) {
         if (!lifetime || lifetime->lifetime <= 0)
             Log::Error("{} {}: it has no Lifetime, so it would stay for good", a_file, a_object.Path());
     });
+}
+
+void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content) {
+    struct Scene {
+        bool hasFade = false;
+        OrderedSet<std::string> pools;
+        bool hasMaterial = false;
+    };
+    OrderedMap<std::string, Scene> scenes;
+    a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
+        if (!a_file.starts_with("scenes/")) return;
+        Scene& scene = scenes[std::string(a_file.substr(a_file.find('/') + 1))];
+        scene.hasFade |= a_object.GetComponent<UILoaderBetween>() != nullptr;
+        const auto* pool = a_object.GetComponent<TheObjectPool>();
+        if (!pool) return;
+        if (const auto* pools = AuthoredField<std::vector<Pool>>(*pool, "m_pools"))
+            for (const Pool& entry : *pools) scene.pools.insert(entry.tag);
+        if (const auto* materials = AuthoredField<std::vector<Asset<Material>>>(*pool, "m_materials"))
+            scene.hasMaterial |= !materials->empty() && materials->front();
+    });
+    // The shared interface is loaded beside another scene, which has the overlay.
+    for (const auto& [name, scene] : scenes)
+        if (!scene.hasFade && name != Constants::Scene::UI_GENERAL)
+            Log::Error("scenes/{}: it has no fade overlay (UILoaderBetween)", name);
+    for (const std::string_view name : {Constants::Scene::LOBBY, Constants::Scene::ACTION}) {
+        const auto found = scenes.find(name);
+        if (found == scenes.end()) continue;
+        for (const std::string_view tag : {VFX::LEGO_COLORED, VFX::LEGO_BLOW, VFX::DELTA_SCORE})
+            if (!found->second.pools.contains(tag)) Log::Error("scenes/{}: it has no pool {} for its units", name, tag);
+        if (!found->second.hasMaterial) Log::Error("scenes/{}: its pools have no material 0 for the fallen", name);
+    }
 }
 
 void TimedEffectsUndoCleanly(const CheckedContent& a_content) {

@@ -38,6 +38,7 @@ void AmmoHasOneSource(const CheckedContent& a_content);
 void PerceptionsAreUnitCircles(const CheckedContent& a_content);
 void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void ShotsEnd(const CheckedContent& a_content);
+void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content);
 void TimedEffectsUndoCleanly(const CheckedContent& a_content);
 void ExperienceRisesStrictly(const CheckedContent& a_content);
 
