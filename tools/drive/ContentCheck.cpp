@@ -46,6 +46,7 @@ constexpr Rule Rules[] = {
     NothingThatMustLiveIsPooled,
     ShotsEnd,
     ScenesHaveTheirOverlayAndPools,
+    TheBossBarStartsActive,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };

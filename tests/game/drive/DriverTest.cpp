@@ -180,6 +180,8 @@ constexpr ContentFault ContentFaults[] = {
     {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
      "2 BOSS_FRAG"},
     {"scenes/LOBBY.json", "\"Fade\": { \"extends\": \"ui/fade\" }", "\"Fade\": {}", "scenes/LOBBY", "fade overlay"},
+    {"templates/hud/boss_health.json", "\"components\": {", "\"active\": false, \"components\": {", "hud/boss_health",
+     "boss bar"},
     {"templates/general/Pools.json", "\"m_materials\": [\"fallen\"]", "\"m_materials\": []", "scenes/ACTION",
      "material 0"},
     {"templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast", "projectiles/nonesuch", "P_GRENADE",

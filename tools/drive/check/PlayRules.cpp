@@ -13,6 +13,7 @@
 #include "game/flow/equipment/EquipmentConfig.h"
 #include "game/flow/equipment/EquipmentUpgradeConfig.h"
 #include "game/flow/props/SpawnObjectsInARow.h"
+#include "game/ui/hud/bars/UIActionBossHP.h"
 #include "platform/physics/Collider.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
@@ -216,6 +217,14 @@ void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content) {
             if (!found->second.pools.contains(tag)) Log::Error("scenes/{}: it has no pool {} for its units", name, tag);
         if (!found->second.hasMaterial) Log::Error("scenes/{}: its pools have no material 0 for the fallen", name);
     }
+}
+
+void TheBossBarStartsActive(const CheckedContent& a_content) {
+    // It listens for the boss from its start, which an inactive object never reaches.
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        if (a_object.GetComponent<UIActionBossHP>() && !a_object.IsActiveSelf())
+            Log::Error("{} {}: the boss bar is inactive, so it never hears of a boss", a_file, a_object.Path());
+    });
 }
 
 void TimedEffectsUndoCleanly(const CheckedContent& a_content) {

@@ -39,6 +39,7 @@ void PerceptionsAreUnitCircles(const CheckedContent& a_content);
 void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void ShotsEnd(const CheckedContent& a_content);
 void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content);
+void TheBossBarStartsActive(const CheckedContent& a_content);
 void TimedEffectsUndoCleanly(const CheckedContent& a_content);
 void ExperienceRisesStrictly(const CheckedContent& a_content);
 
