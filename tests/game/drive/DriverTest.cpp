@@ -176,6 +176,7 @@ constexpr ContentFault ContentFaults[] = {
      "U+2FFF0"},
     {"locales/Locale_EN.json", "\"localeString\": \"", "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN",
      "NONESUCH"},
+    {"templates/ui/alert.json", "\"m_text\": \"!\"", "\"m_text\": \"\U0002FFF0\"", "ui/alert", "U+2FFF0"},
     {"templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
     {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
      "2 BOSS_FRAG"},

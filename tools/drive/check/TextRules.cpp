@@ -117,16 +117,30 @@ void EveryTextsSpritesExist(const CheckedContent& a_content) {
 }
 
 void EveryCharacterHasAGlyph(const CheckedContent& a_content) {
+    // A label without a LocaleText shows its own text in every language.
+    std::vector<std::pair<std::string, std::string>> literals;
+    a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
+        const Label* label = a_object.GetComponent<Label>();
+        if (label && !label->Text().empty() && !a_object.GetComponent<LocaleText>())
+            literals.emplace_back(fmt::format("{} {}", a_file, a_object.Path()), label->Text());
+    });
     for (const LocaleTable& locale : a_content.Locales()) {
         // One layout of all the texts is much quicker than one for each, and the fonts fall back alike.
         std::string all;
         for (const auto& [id, text] : locale.texts) all.append(text).push_back('\n');
+        for (const auto& [where, text] : literals) all.append(text).push_back('\n');
         SetTextLanguage(locale.code);
         const std::u32string missing = LayOutText(all, {})->missing;
+        const auto has = [](std::string_view a_text, char32_t a_character) {
+            return RichText::Parse(a_text).characters.find(a_character) != std::u32string::npos;
+        };
         for (const char32_t character : missing) {
             for (const auto& [id, text] : locale.texts)
-                if (RichText::Parse(text).characters.find(character) != std::u32string::npos)
+                if (has(text, character))
                     Log::Error("Locale_{} {}: no font has the character {}", locale.code, id, CodePoint(character));
+            for (const auto& [where, text] : literals)
+                if (has(text, character))
+                    Log::Error("{}: no font of {} has the character {}", where, locale.code, CodePoint(character));
         }
     }
     SetTextLanguage("EN");
