@@ -42,6 +42,7 @@ constexpr Rule Rules[] = {
     BossesAreBossesAndCountOnce,
     SquadUnitsAreWhole,
     AmmoHasOneSource,
+    CooldownsStayPositive,
     PerceptionsAreUnitCircles,
     NothingThatMustLiveIsPooled,
     ShotsEnd,

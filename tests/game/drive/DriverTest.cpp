@@ -162,6 +162,7 @@ constexpr ContentFault ContentFaults[] = {
      "A_NONESUCH"},
     {"config/start.json", "SQUAD:SLOT:1", "SQUAD:SLOTS:1", "start", "SQUAD_SLOTS"},
     {"config/start.json", "{ \"a\": 1.2,", "{ \"a\": -1.2,", "start", "xpProgress"},
+    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.75", "RANGE_COOLDOWN|ADD|-1", "E_A_QUICK_TRIGGER", "to 0"},
     {"config/effects.json", "ARMOR|ADD|1", "ARMOR|ADD|1|CLAMP", "E_INVULNERABILITY", "unclamped"},
     {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "HEALTH|ADD|5", "E_A_FRENZY", "HEALTH"},
     {"config/quests.json", "\"icon\": \"rescue\",", "\"priority\": -1,", "level 0", "priority below 0"},

@@ -150,6 +150,40 @@ void AmmoHasOneSource(const CheckedContent& a_content) {
             Log::Error("subject {}: it names AMMO, which its gun names", id);
 }
 
+void CooldownsStayPositive(const CheckedContent& a_content) {
+    const QelvarConfigs* configs = a_content.Configs();
+    if (!configs) return;
+    const std::pair<EquipmentData::EType, EAttributes> cooldowns[] = {
+        {EquipmentData::EType::GUN_MELEE, EAttributes::MELEE_COOLDOWN},
+        {EquipmentData::EType::GUN_RANGE, EAttributes::RANGE_COOLDOWN}};
+    for (const auto& [type, cooldown] : cooldowns) {
+        for (const EquipmentDataPtr& data : configs->equipment->data) {
+            if (data->type != type) continue;
+            const auto found = std::ranges::find(data->baseAttributes, AttributeId(cooldown), &Attribute::id);
+            if (found == data->baseAttributes.end() || found->currentValue <= 0)
+                Log::Error("equipment {} {}: it has no {} above 0", EnumName(type), data->id, EnumName(cooldown));
+        }
+        for (const EquipmentUpgradeData& upgrade : configs->equipmentUpgrade->data)
+            for (const Attribute& attribute : upgrade.attributesPerLevel)
+                if (attribute.id == AttributeId(cooldown) && attribute.currentValue < 0)
+                    Log::Error("equipment upgrade {}: it lowers {}, which enough upgrades take to 0",
+                               EnumName(upgrade.type), EnumName(cooldown));
+        // However many abilities are taken, a cooldown that is only ever multiplied by positive numbers or raised stays
+        // above 0.
+        for (const EffectData& effect : configs->effects->allEffects) {
+            if (effect.type == EffectData::EType::SPAWN_OBJECT) continue;
+            for (const std::string& text : effect.payload) {
+                const std::optional<AttributeModifier> modifier = AttributeModifier::Parse(text);
+                if (!modifier || modifier->attribute != AttributeId(cooldown)) continue;
+                const bool keepsItPositive = (modifier->type == EModifierType::MULTIPLY && modifier->value > 0) ||
+                                             (modifier->type == EModifierType::ADD && modifier->value >= 0);
+                if (!keepsItPositive)
+                    Log::Error("effect {}: \"{}\" can take {} to 0 or below", effect.id, text, EnumName(cooldown));
+            }
+        }
+    }
+}
+
 void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
     a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
         const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();

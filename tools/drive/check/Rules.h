@@ -35,6 +35,7 @@ void EverySoundExists(const CheckedContent& a_content);
 void BossesAreBossesAndCountOnce(const CheckedContent& a_content);
 void SquadUnitsAreWhole(const CheckedContent& a_content);
 void AmmoHasOneSource(const CheckedContent& a_content);
+void CooldownsStayPositive(const CheckedContent& a_content);
 void PerceptionsAreUnitCircles(const CheckedContent& a_content);
 void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void ShotsEnd(const CheckedContent& a_content);
