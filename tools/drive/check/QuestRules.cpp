@@ -1,5 +1,6 @@
 #include "framework/quests/QuestsConfig.h"
 #include "game/flow/config/LevelsConfig.h"
+#include "game/flow/quests/ActionGameQuestPoint.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
 
@@ -53,7 +54,15 @@ void QuestsNameWhatExists(const CheckedContent& a_content) {
                            item.TypeIDPair());
         if (std::ranges::find(PointKinds, quest.payload) == PointKinds.end()) continue;
         const std::string zone = Constants::Path::Prefab(Constants::Path::ACTION_QUEST_POINT_FOLDER, quest.payload);
-        if (!Assets::Has<Template>(zone)) Log::Error("{}: its zone \"{}\" does not exist", where, zone);
+        if (!Assets::Has<Template>(zone)) {
+            Log::Error("{}: its zone \"{}\" does not exist", where, zone);
+        } else if (const Asset<Template> found = Assets::Get<Template>(zone)) {
+            const auto* point = found->Root().GetComponent<ActionGameQuestPoint>();
+            if (!point)
+                Log::Error("{}: its zone has no ActionGameQuestPoint", where);
+            else if (!ExtensionMethods::GetFirstWithTypeUID(quest.requirements, point->AddItem()))
+                Log::Error("{}: its zone adds {}, which the quest does not count", where, point->AddItem().ToString());
+        }
         const std::string bubble =
             Constants::Path::Prefab(Constants::Path::VFX_FOLDER, "VFX_QUEST_BUBBLE_" + quest.payload);
         if (!Assets::Has<Template>(bubble)) Log::Error("{}: its bubble \"{}\" does not exist", where, bubble);

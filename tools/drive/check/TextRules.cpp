@@ -83,8 +83,9 @@ void EveryTextIdExists(const CheckedContent& a_content) {
     }
     a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
         const Label* label = a_object.GetComponent<Label>();
-        // An empty label is filled by code.
-        if (a_object.GetComponent<LocaleText>() && label && !label->Text().empty())
+        // An empty label is filled by code; one that holds an id is translated, by its LocaleText or by code.
+        if (label && !label->Text().empty() &&
+            (a_object.GetComponent<LocaleText>() || label->Text().starts_with("SID_")))
             a_content.RequireText(fmt::format("{} {}", a_file, a_object.Path()), label->Text());
     });
 }
