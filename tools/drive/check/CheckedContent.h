@@ -3,6 +3,7 @@
 #include "framework/items/Item.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "platform/core/Containers.h"
+#include "platform/core/Reflection.h"
 
 #include <functional>
 #include <memory>
@@ -72,5 +73,16 @@ private:
     /// Scenes are not templates, so their objects are read here and kept.
     std::vector<std::pair<std::string, std::vector<std::unique_ptr<Object>>>> m_scenes;
 };
+
+/// A field that a record or component keeps to itself, read through its list of authored fields.
+template <class Value, class Record>
+const Value* AuthoredField(const Record& a_record, std::string_view a_name) {
+    const Value* found = nullptr;
+    ForEachField<Record>([&](std::string_view a_field, auto a_member) {
+        if constexpr (std::same_as<std::remove_cvref_t<decltype(a_record.*a_member)>, Value>)
+            if (a_field == a_name) found = &(a_record.*a_member);
+    });
+    return found;
+}
 
 } // namespace Qelvar::Drive::Check
