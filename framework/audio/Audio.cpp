@@ -17,15 +17,14 @@ constexpr std::string_view MusicVolumeKey = "BG_MUSIC_VOLUME";
 constexpr std::string_view LastSoundVolumeKey = "LastActiveSFXVolume";
 constexpr std::string_view LastMusicVolumeKey = "LastActiveBGVolume";
 
-/// "S_Cash_2" gives "Cash". Empty for a name without the prefix.
-std::string_view IdOf(std::string_view a_clipName) {
+} // namespace
+
+std::string_view Audio::ClipId(std::string_view a_clipName) {
     constexpr std::string_view Prefix = "S_";
     if (!a_clipName.starts_with(Prefix)) return {};
     const std::string_view rest = a_clipName.substr(Prefix.size());
     return rest.starts_with('_') ? rest : rest.substr(0, rest.find('_'));
 }
-
-} // namespace
 
 bool Audio::PlaySound(std::string_view a_id, int a_index, ESFXType a_type) {
     return Exist() && I().Play(a_id, a_index, a_type);
@@ -165,7 +164,7 @@ AudioSource* Audio::MusicSource() {
 }
 
 void Audio::AddClip(const Asset<AudioClip>& a_clip) {
-    const std::string_view id = IdOf(a_clip->Name());
+    const std::string_view id = ClipId(a_clip->Name());
     if (id.empty()) {
         Log::Error("SceneAudio has a null audio file!");
         return;

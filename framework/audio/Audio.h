@@ -21,6 +21,9 @@ public:
 
     static constexpr int AnyVariant = -1;
 
+    /// The id that a clip plays under: "S_Cash_2" gives "Cash". Empty for a name without the prefix.
+    static std::string_view ClipId(std::string_view a_clipName);
+
     /// True when a clip started: the id is known, effects are not muted and its repeat delay is over.
     static bool PlaySound(std::string_view a_id, int a_index = AnyVariant, ESFXType a_type = ESFXType::IN_GAME);
     /// On the in-game channel, with no check.

@@ -3,29 +3,63 @@
 #include "platform/assets/Assets.h"
 #include "platform/core/Containers.h"
 #include "platform/core/Log.h"
+#include "tools/drive/check/CheckedContent.h"
+#include "tools/drive/check/Rules.h"
 
 namespace Qelvar::Drive {
 
 using namespace Platform;
+using namespace Check;
 
 namespace {
 
 /// A rule logs an error for each problem that it finds.
-using Rule = void (*)();
+using Rule = void (*)(const CheckedContent&);
 
-void EveryFileLoads() {
+void EveryFileLoads(const CheckedContent&) {
     if (Assets::LoadEverything() == 0) Log::Error("The content is empty");
 }
 
 constexpr Rule Rules[] = {
     EveryFileLoads,
+    LevelsNameWhatExists,
+    EnemyBoxesNameEnemies,
+    SubjectsNameWhatExists,
+    EquipmentNamesWhatExists,
+    EffectsNameWhatExists,
+    AbilitiesAndTreesNameWhatExists,
+    QuestsNameWhatExists,
+    EachLevelStartsOnePointQuest,
+    StartShopAndAchievementsNameWhatExists,
+    CodeAddressesExist,
+    TemplatesNameWhatExists,
+    EveryIconExists,
+    EveryTextIdExists,
+    EveryLanguageHasEnglishsIds,
+    EveryTextsSpritesExist,
+    EveryCharacterHasAGlyph,
+    EverySoundExists,
+    BossesAreBossesAndCountOnce,
+    SquadUnitsAreWhole,
+    AmmoHasOneSource,
+    CooldownsStayPositive,
+    PerceptionsAreUnitCircles,
+    NothingThatMustLiveIsPooled,
+    ShotsEnd,
+    ScenesHaveTheirOverlayAndPools,
+    TheBossBarStartsActive,
+    TimedEffectsUndoCleanly,
+    ExperienceRisesStrictly,
 };
 
 } // namespace
 
 std::vector<std::string> CheckContent() {
     std::optional<Log::Capture> log(std::in_place);
-    for (const Rule rule : Rules) rule();
+    {
+        const CheckedContent content;
+        for (const Rule rule : Rules) rule(content);
+    }
     const std::vector<std::string> errors = log->Take(Log::ELevel::Error);
     const std::vector<std::string> warnings = log->Take(Log::ELevel::Warning);
     log.reset();

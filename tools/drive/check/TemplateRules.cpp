@@ -1,0 +1,103 @@
+#include "framework/pool/Lifetime.h"
+#include "framework/pool/PoolObject.h"
+#include "framework/pool/TheObjectPool.h"
+#include "framework/ui-kit/UILoaderBetween.h"
+#include "game/combat/guns/Perception.h"
+#include "game/combat/projectiles/ProjectileParabolic.h"
+#include "game/combat/subjects/Subject.h"
+#include "game/flow/props/SpawnObjectsInARow.h"
+#include "game/ui/hud/bars/UIActionBossHP.h"
+#include "platform/physics/Collider.h"
+#include "tools/drive/check/CheckedContent.h"
+#include "tools/drive/check/Rules.h"
+
+namespace Qelvar::Drive::Check {
+
+namespace {
+
+namespace VFX = Constants::VFX;
+
+bool IsSquadUnit(const Subject& a_subject) {
+    return a_subject.Type() == Subject::EType::PLAYER || a_subject.Type() == Subject::EType::ALLY;
+}
+
+} // namespace
+
+void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();
+        const auto* perception = subject ? a_object.GetComponentInChildren<Perception>(ESearch::All) : nullptr;
+        if (!perception) return;
+        const Object& circle = perception->GetObject();
+        const auto* collider = circle.GetComponent<CircleCollider>();
+        if (!collider || collider->Radius() != 1)
+            Log::Error("{} {}: the perception is no circle of radius 1, which the gun's range scales", a_file,
+                       circle.Path());
+        if (IsSquadUnit(*subject) && circle.Layer() != Constants::Layers::Index::PERCEPTION_ALLIES)
+            Log::Error("{} {}: a squad unit's perception is not on layer {}", a_file, circle.Path(),
+                       Constants::Layers::Index::PERCEPTION_ALLIES);
+    });
+}
+
+void NothingThatMustLiveIsPooled(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        const bool mustLive = a_file.starts_with("templates/projectiles/") ||
+                              a_file.starts_with("templates/subjects/") || a_file.starts_with("templates/pickups/");
+        if (mustLive && a_object.GetComponent<PoolObject>())
+            Log::Error("{} {}: projectiles, units and pickups are not pooled", a_file, a_object.Path());
+    });
+}
+
+void ShotsEnd(const CheckedContent& a_content) {
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        // Bullets, carriers, explosions and aim markers are the projectile templates; row spawners may be anywhere. A
+        // lobbed shot ends where it lands.
+        const bool isShot = a_file.starts_with("templates/projectiles/") && !a_object.Parent() &&
+                            !a_object.GetComponent<ProjectileParabolic>();
+        if (!isShot && !a_object.GetComponent<SpawnObjectsInARow>()) return;
+        const auto* lifetime = a_object.GetComponent<Lifetime>();
+        if (!lifetime || lifetime->lifetime <= 0)
+            Log::Error("{} {}: it has no Lifetime, so it would stay for good", a_file, a_object.Path());
+    });
+}
+
+void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content) {
+    struct Scene {
+        bool hasFade = false;
+        OrderedSet<std::string> pools;
+        bool hasMaterial = false;
+    };
+    OrderedMap<std::string, Scene> scenes;
+    a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
+        if (!a_file.starts_with("scenes/")) return;
+        Scene& scene = scenes[std::string(a_file.substr(a_file.find('/') + 1))];
+        scene.hasFade |= a_object.GetComponent<UILoaderBetween>() != nullptr;
+        const auto* pool = a_object.GetComponent<TheObjectPool>();
+        if (!pool) return;
+        if (const auto* pools = AuthoredField<std::vector<Pool>>(*pool, "m_pools"))
+            for (const Pool& entry : *pools) scene.pools.insert(entry.tag);
+        if (const auto* materials = AuthoredField<std::vector<Asset<Material>>>(*pool, "m_materials"))
+            scene.hasMaterial |= !materials->empty() && materials->front();
+    });
+    // The shared interface is loaded beside another scene, which has the overlay.
+    for (const auto& [name, scene] : scenes)
+        if (!scene.hasFade && name != Constants::Scene::UI_GENERAL)
+            Log::Error("scenes/{}: it has no fade overlay (UILoaderBetween)", name);
+    for (const std::string_view name : {Constants::Scene::LOBBY, Constants::Scene::ACTION}) {
+        const auto found = scenes.find(name);
+        if (found == scenes.end()) continue;
+        for (const std::string_view tag : {VFX::LEGO_COLORED, VFX::LEGO_BLOW, VFX::DELTA_SCORE})
+            if (!found->second.pools.contains(tag)) Log::Error("scenes/{}: it has no pool {} for its units", name, tag);
+        if (!found->second.hasMaterial) Log::Error("scenes/{}: its pools have no material 0 for the fallen", name);
+    }
+}
+
+void TheBossBarStartsActive(const CheckedContent& a_content) {
+    // It listens for the boss from its start, which an inactive object never reaches.
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        if (a_object.GetComponent<UIActionBossHP>() && !a_object.IsActiveSelf())
+            Log::Error("{} {}: the boss bar is inactive, so it never hears of a boss", a_file, a_object.Path());
+    });
+}
+
+} // namespace Qelvar::Drive::Check
