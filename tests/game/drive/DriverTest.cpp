@@ -183,6 +183,7 @@ constexpr ContentFault ContentFaults[] = {
     {"MissingEnglishText", "locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"",
      "A_HOT_LEAD", "SID_ABILITY_TITLE_A_HOT_LEAD is missing"},
     {"MissingFrenchText", "locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},
+    {"ShortTimeFormat", "locales/Locale_DE.json", "T,h,m,s", "T,h,m", "Locale_DE", "SID_TIME_FORMAT"},
     {"JapaneseWithoutGlyph", "locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0",
      "Locale_JA SID_ABILITY_DESC_A_BIG_BANG", "U+2FFF0"},
     {"UnknownInlineSprite", "locales/Locale_EN.json", "\"localeString\": \"",
