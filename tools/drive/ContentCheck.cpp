@@ -43,6 +43,7 @@ constexpr Rule Rules[] = {
     SquadUnitsAreWhole,
     AmmoHasOneSource,
     CooldownsStayPositive,
+    LobbedShotsTakeSeconds,
     PerceptionsAreUnitCircles,
     NothingThatMustLiveIsPooled,
     ShotsEnd,

@@ -178,6 +178,8 @@ constexpr ContentFault ContentFaults[] = {
     {"TimedAddAndMultiply", "config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "ARMOR|MULTIPLY|2", "effects",
      "multiply ARMOR"},
     {"UpgradedAmmo", "config/equipment_upgrade.json", "[\"DAMAGE_RANGE:2\"]", "[\"AMMO:1\"]", "GUN_RANGE", "AMMO"},
+    {"SlowLob", "config/equipment.json", "PROJECTILE_SPEED:0.45", "PROJECTILE_SPEED:14", "GR_GRENADIER",
+     "PROJECTILE_SPEED of 14"},
     {"BodySpawningObjects", "config/equipment.json", "\"payload\": \"E_BODY_FORAGER\"", "\"payload\": \"E_A_GRENADE\"",
      "C_SCOUT", "spawns objects"},
     {"MissingEnglishText", "locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"",

@@ -38,6 +38,7 @@ void BossesAreBossesAndCountOnce(const CheckedContent& a_content);
 void SquadUnitsAreWhole(const CheckedContent& a_content);
 void AmmoHasOneSource(const CheckedContent& a_content);
 void CooldownsStayPositive(const CheckedContent& a_content);
+void LobbedShotsTakeSeconds(const CheckedContent& a_content);
 void TimedEffectsUndoCleanly(const CheckedContent& a_content);
 void ExperienceRisesStrictly(const CheckedContent& a_content);
 
