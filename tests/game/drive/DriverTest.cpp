@@ -201,6 +201,8 @@ constexpr ContentFault ContentFaults[] = {
      "BOSS_TOADSTOOL", "2 BOSS_FRAG"},
     {"WidePerception", "templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }",
      "SUBJECT_ENEMY", "radius 1"},
+    {"AreaOnTheEnemiesLayer", "templates/abilities/area.json", "\"PerceptionAllies\"", "\"PerceptionEnemies\"",
+     "abilities/area", "layer 17"},
     {"UnknownSpawnOnDestroy", "templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast",
      "projectiles/nonesuch", "P_GRENADE", "projectiles/nonesuch"},
     {"EndlessBullet", "templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet",

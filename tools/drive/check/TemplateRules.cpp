@@ -25,6 +25,11 @@ bool IsSquadUnit(const Subject& a_subject) {
 
 void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
     a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        // The squad's ability objects sense what the squad's perceptions sense.
+        if (a_file.starts_with("templates/abilities/") && a_object.GetComponent<Perception>() &&
+            a_object.Layer() != Constants::Layers::Index::PERCEPTION_ALLIES)
+            Log::Error("{} {}: the squad's area is not on layer {}", a_file, a_object.Path(),
+                       Constants::Layers::Index::PERCEPTION_ALLIES);
         const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();
         const auto* perception = subject ? a_object.GetComponentInChildren<Perception>(ESearch::All) : nullptr;
         if (!perception) return;
