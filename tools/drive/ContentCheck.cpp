@@ -47,6 +47,7 @@ constexpr Rule Rules[] = {
     PerceptionsAreUnitCircles,
     NothingThatMustLiveIsPooled,
     ShotsEnd,
+    LobbedShotsTouchNothing,
     ScenesHaveTheirOverlayAndPools,
     TheBossBarStartsActive,
     TimedEffectsUndoCleanly,

@@ -205,6 +205,8 @@ constexpr ContentFault ContentFaults[] = {
      "abilities/area", "layer 17"},
     {"UnknownSpawnOnDestroy", "templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast",
      "projectiles/nonesuch", "P_GRENADE", "projectiles/nonesuch"},
+    {"GrenadeWithATrigger", "templates/projectiles/P_GRENADE.json", "\"TeamTag\": {}",
+     "\"TeamTag\": {}, \"CircleCollider\": {}", "P_GRENADE", "collider"},
     {"EndlessBullet", "templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet",
      "Lifetime"},
     {"InactiveBossBar", "templates/hud/boss_health.json", "\"components\": {", "\"active\": false, \"components\": {",

@@ -46,6 +46,7 @@ void ExperienceRisesStrictly(const CheckedContent& a_content);
 void PerceptionsAreUnitCircles(const CheckedContent& a_content);
 void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void ShotsEnd(const CheckedContent& a_content);
+void LobbedShotsTouchNothing(const CheckedContent& a_content);
 void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content);
 void TheBossBarStartsActive(const CheckedContent& a_content);
 

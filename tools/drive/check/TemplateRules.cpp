@@ -66,6 +66,15 @@ void ShotsEnd(const CheckedContent& a_content) {
     });
 }
 
+void LobbedShotsTouchNothing(const CheckedContent& a_content) {
+    // Only what it spawns where it lands may hurt; a trigger in flight would hit, or heal, whatever it passes over.
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        if (a_object.Parent() || !a_object.GetComponent<ProjectileParabolic>()) return;
+        for (const Collider* collider : a_object.GetComponentsInChildren<Collider>(ESearch::All))
+            Log::Error("{} {}: a lobbed shot has a collider in flight", a_file, collider->GetObject().Path());
+    });
+}
+
 void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content) {
     struct Scene {
         bool hasFade = false;
