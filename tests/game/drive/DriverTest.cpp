@@ -190,6 +190,8 @@ constexpr ContentFault ContentFaults[] = {
      "Locale_JA SID_ABILITY_DESC_A_BIG_BANG", "U+2FFF0"},
     {"UnknownInlineSprite", "locales/Locale_EN.json", "\"localeString\": \"",
      "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN", "NONESUCH"},
+    {"RoomWithoutQuestPoints", "templates/rooms/R_LEVEL_0.json", "\"QuestPoints\": {", "\"Elsewhere\": {", "level 0",
+     "quest point BOMB_POINT"},
     {"ZoneAddingTheWrongItem", "templates/quests/BOMB_POINT.json", "QUEST_COMPLETE:BOMB:1", "QUEST_COMPLETE:COLLECT:1",
      "QUEST_BOMB", "does not count"},
     {"UnknownLabelText", "templates/quests/BOMB_POINT.json", "SID_QUEST_BOMB_SIGN", "SID_QUEST_BOMB_SIGNS",
