@@ -151,76 +151,107 @@ TEST_F(DriverTest, TheCheckNamesEachBrokenFile) {
 
 /// One fault, made by changing the first `from` in a file of the shipped content, and two things its problem names.
 struct ContentFault {
+    const char* name;
     const char* file;
     const char* from;
     const char* to;
     const char* place;
-    const char* name;
+    const char* naming;
 };
 
 constexpr ContentFault ContentFaults[] = {
-    {"config/levels.json", "BOSS_TOADSTOOL", "BOSS_NONESUCH", "level 0", "BOSS_NONESUCH"},
-    {"config/levels.json", "ROOM:R_LEVEL_0:1", "ROOM:R_NONESUCH:1", "level 0", "R_NONESUCH"},
-    {"config/enemy_boxes.json", "BOX_ACTION_2_HARD", "BOX_ACTION_2_HARDER", "level 2", "BOX_ACTION_2_HARD"},
-    {"config/enemy_boxes.json", "ENEMY_BLOB", "ENEMY_NONESUCH", "BOX_ACTION_0_EASY", "ENEMY_NONESUCH"},
-    {"config/enemy_boxes.json", "ENEMY:ENEMY_SHAMBLER", "ENEMY:BOSS_TOADSTOOL", "BOX_ACTION_0_EASY", "boss"},
-    {"config/enemy_boxes.json", "\"weight\": 70", "\"weight\": 0", "BOX_ACTION_0_EASY", "weight of 0"},
-    {"config/quests.json", "\"icon\": \"rescue\"", "\"icon\": \"nonesuch\"", "QUEST_RESCUE", "[nonesuch]"},
-    {"config/shop.json", "C_MEDIC", "C_NONESUCH", "shop", "C_NONESUCH"},
-    {"config/ability_trees.json", "\"next\": [\"A_QUICK_TRIGGER\"", "\"next\": [\"A_NONESUCH\"", "T_FIREPOWER",
-     "A_NONESUCH"},
-    {"config/start.json", "SQUAD:SLOT:1", "SQUAD:SLOTS:1", "start", "SQUAD_SLOTS"},
-    {"config/start.json", "{ \"a\": 1.2,", "{ \"a\": -1.2,", "start", "xpProgress"},
-    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.75", "RANGE_COOLDOWN|ADD|-1", "E_A_QUICK_TRIGGER", "to 0"},
-    {"config/effects.json", "ARMOR|ADD|1", "ARMOR|ADD|1|CLAMP", "E_INVULNERABILITY", "unclamped"},
-    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "HEALTH|ADD|5", "E_A_FRENZY", "HEALTH"},
-    {"config/quests.json", "\"icon\": \"rescue\",", "\"priority\": -1,", "level 0", "priority below 0"},
-    {"config/equipment_upgrade.json", "[\"DAMAGE_RANGE:2\"]", "[\"AMMO:1\"]", "GUN_RANGE", "AMMO"},
-    {"config/equipment.json", "\"payload\": \"E_BODY_FORAGER\"", "\"payload\": \"E_A_GRENADE\"", "C_SCOUT",
-     "spawns objects"},
-    {"config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "ARMOR|MULTIPLY|2", "effects", "multiply ARMOR"},
-    {"locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"", "A_HOT_LEAD",
-     "SID_ABILITY_TITLE_A_HOT_LEAD is missing"},
-    {"locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},
-    {"locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0", "Locale_JA SID_ABILITY_DESC_A_BIG_BANG",
+    {"UnknownBoss", "config/levels.json", "BOSS_TOADSTOOL", "BOSS_NONESUCH", "level 0", "BOSS_NONESUCH"},
+    {"UnknownRoom", "config/levels.json", "ROOM:R_LEVEL_0:1", "ROOM:R_NONESUCH:1", "level 0", "R_NONESUCH"},
+    {"MissingBox", "config/enemy_boxes.json", "BOX_ACTION_2_HARD", "BOX_ACTION_2_HARDER", "level 2",
+     "BOX_ACTION_2_HARD"},
+    {"UnknownEnemyInABox", "config/enemy_boxes.json", "ENEMY_BLOB", "ENEMY_NONESUCH", "BOX_ACTION_0_EASY",
+     "ENEMY_NONESUCH"},
+    {"BossInABox", "config/enemy_boxes.json", "ENEMY:ENEMY_SHAMBLER", "ENEMY:BOSS_TOADSTOOL", "BOX_ACTION_0_EASY",
+     "boss"},
+    {"WeightlessEnemy", "config/enemy_boxes.json", "\"weight\": 70", "\"weight\": 0", "BOX_ACTION_0_EASY",
+     "weight of 0"},
+    {"MissingQuestIcon", "config/quests.json", "\"icon\": \"rescue\"", "\"icon\": \"nonesuch\"", "QUEST_RESCUE",
+     "[nonesuch]"},
+    {"HiddenFirstQuest", "config/quests.json", "\"icon\": \"rescue\",", "\"priority\": -1,", "level 0",
+     "priority below 0"},
+    {"UnknownShopOffer", "config/shop.json", "C_MEDIC", "C_NONESUCH", "shop", "C_NONESUCH"},
+    {"UnknownTreeLink", "config/ability_trees.json", "\"next\": [\"A_QUICK_TRIGGER\"", "\"next\": [\"A_NONESUCH\"",
+     "T_FIREPOWER", "A_NONESUCH"},
+    {"MissingItemSprite", "config/start.json", "SQUAD:SLOT:1", "SQUAD:SLOTS:1", "start", "SQUAD_SLOTS"},
+    {"FallingExperience", "config/start.json", "{ \"a\": 1.2,", "{ \"a\": -1.2,", "start", "xpProgress"},
+    {"CooldownToZero", "config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.75", "RANGE_COOLDOWN|ADD|-1",
+     "E_A_QUICK_TRIGGER", "to 0"},
+    {"ClampedInvulnerability", "config/effects.json", "ARMOR|ADD|1", "ARMOR|ADD|1|CLAMP", "E_INVULNERABILITY",
+     "unclamped"},
+    {"TimedHealth", "config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "HEALTH|ADD|5", "E_A_FRENZY", "HEALTH"},
+    {"TimedAddAndMultiply", "config/effects.json", "RANGE_COOLDOWN|MULTIPLY|0.5", "ARMOR|MULTIPLY|2", "effects",
+     "multiply ARMOR"},
+    {"UpgradedAmmo", "config/equipment_upgrade.json", "[\"DAMAGE_RANGE:2\"]", "[\"AMMO:1\"]", "GUN_RANGE", "AMMO"},
+    {"SlowLob", "config/equipment.json", "PROJECTILE_SPEED:0.45", "PROJECTILE_SPEED:14", "GR_GRENADIER",
+     "PROJECTILE_SPEED of 14"},
+    {"BodySpawningObjects", "config/equipment.json", "\"payload\": \"E_BODY_FORAGER\"", "\"payload\": \"E_A_GRENADE\"",
+     "C_SCOUT", "spawns objects"},
+    {"MissingEnglishText", "locales/Locale_EN.json", "\"SID_ABILITY_TITLE_A_HOT_LEAD\"", "\"SID_ABILITY_TITLE\"",
+     "A_HOT_LEAD", "SID_ABILITY_TITLE_A_HOT_LEAD is missing"},
+    {"MissingFrenchText", "locales/Locale_FR.json", "\"SID_GO\"", "\"SID_GONE\"", "Locale_FR", "SID_GO "},
+    {"ShortTimeFormat", "locales/Locale_DE.json", "T,h,m,s", "T,h,m", "Locale_DE", "SID_TIME_FORMAT"},
+    {"JapaneseWithoutGlyph", "locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0",
+     "Locale_JA SID_ABILITY_DESC_A_BIG_BANG", "U+2FFF0"},
+    {"UnknownInlineSprite", "locales/Locale_EN.json", "\"localeString\": \"",
+     "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN", "NONESUCH"},
+    {"RoomWithoutQuestPoints", "templates/rooms/R_LEVEL_0.json", "\"QuestPoints\": {", "\"Elsewhere\": {", "level 0",
+     "quest point BOMB_POINT"},
+    {"ZoneAddingTheWrongItem", "templates/quests/BOMB_POINT.json", "QUEST_COMPLETE:BOMB:1", "QUEST_COMPLETE:COLLECT:1",
+     "QUEST_BOMB", "does not count"},
+    {"UnknownLabelText", "templates/quests/BOMB_POINT.json", "SID_QUEST_BOMB_SIGN", "SID_QUEST_BOMB_SIGNS",
+     "BOMB_POINT", "SID_QUEST_BOMB_SIGNS"},
+    {"LabelWithoutGlyph", "templates/ui/alert.json", "\"m_text\": \"!\"", "\"m_text\": \"\U0002FFF0\"", "ui/alert",
      "U+2FFF0"},
-    {"locales/Locale_EN.json", "\"localeString\": \"", "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN",
-     "NONESUCH"},
-    {"templates/quests/BOMB_POINT.json", "QUEST_COMPLETE:BOMB:1", "QUEST_COMPLETE:COLLECT:1", "QUEST_BOMB",
-     "does not count"},
-    {"templates/quests/BOMB_POINT.json", "SID_QUEST_BOMB_SIGN", "SID_QUEST_BOMB_SIGNS", "BOMB_POINT",
-     "SID_QUEST_BOMB_SIGNS"},
-    {"templates/ui/alert.json", "\"m_text\": \"!\"", "\"m_text\": \"\U0002FFF0\"", "ui/alert", "U+2FFF0"},
-    {"templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
-    {"templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"", "BOSS_TOADSTOOL",
-     "2 BOSS_FRAG"},
-    {"scenes/LOBBY.json", "\"Fade\": { \"extends\": \"ui/fade\" }", "\"Fade\": {}", "scenes/LOBBY", "fade overlay"},
-    {"templates/hud/boss_health.json", "\"components\": {", "\"active\": false, \"components\": {", "hud/boss_health",
-     "boss bar"},
-    {"templates/general/Pools.json", "\"m_materials\": [\"fallen\"]", "\"m_materials\": []", "scenes/ACTION",
-     "material 0"},
-    {"templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast", "projectiles/nonesuch", "P_GRENADE",
-     "projectiles/nonesuch"},
-    {"templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet", "Lifetime"},
-    {"templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }", "SUBJECT_ENEMY", "radius 1"},
+    {"UnknownSound", "templates/subjects/squad_unit.json", "\"Hurt\"", "\"Hurtle\"", "squad_unit", "Hurtle"},
+    {"TwoBossFragments", "templates/subjects/SUBJECT_BOSS.json", "\"STATS:FRAG:1\"", "\"STATS:BOSS_FRAG:1\"",
+     "BOSS_TOADSTOOL", "2 BOSS_FRAG"},
+    {"WidePerception", "templates/subjects/SUBJECT_ENEMY.json", "\"m_radius\": 1 }", "\"m_radius\": 1.5 }",
+     "SUBJECT_ENEMY", "radius 1"},
+    {"AreaOnTheEnemiesLayer", "templates/abilities/area.json", "\"PerceptionAllies\"", "\"PerceptionEnemies\"",
+     "abilities/area", "layer 17"},
+    {"UnknownSpawnOnDestroy", "templates/projectiles/P_GRENADE.json", "projectiles/grenade_blast",
+     "projectiles/nonesuch", "P_GRENADE", "projectiles/nonesuch"},
+    {"GrenadeWithATrigger", "templates/projectiles/P_GRENADE.json", "\"TeamTag\": {}",
+     "\"TeamTag\": {}, \"CircleCollider\": {}", "P_GRENADE", "collider"},
+    {"EndlessBullet", "templates/projectiles/bullet.json", "\"lifetime\": 0.7", "\"lifetime\": 0", "projectiles/bullet",
+     "Lifetime"},
+    {"InactiveBossBar", "templates/hud/boss_health.json", "\"components\": {", "\"active\": false, \"components\": {",
+     "hud/boss_health", "boss bar"},
+    {"NoFallenMaterial", "templates/general/Pools.json", "\"m_materials\": [\"fallen\"]", "\"m_materials\": []",
+     "scenes/ACTION", "material 0"},
+    {"NoFadeOverlay", "scenes/LOBBY.json", "\"Fade\": { \"extends\": \"ui/fade\" }", "\"Fade\": {}", "scenes/LOBBY",
+     "fade overlay"},
 };
 
-TEST(ContentCheck, NamesEachFaultOfTheShippedContent) {
-    for (const ContentFault& fault : ContentFaults) {
-        std::stringstream shipped;
-        shipped << std::ifstream(std::filesystem::path("content") / fault.file).rdbuf();
-        std::string text = shipped.str();
-        const std::size_t at = text.find(fault.from);
-        ASSERT_NE(at, std::string::npos) << fault.file << " no longer has " << fault.from;
-        text.replace(at, std::strlen(fault.from), fault.to);
-
-        const Platform::TempDir overlay;
-        overlay.Write(fault.file, text);
-        const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
-        Log::Capture log;
-        EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr(fault.place), HasSubstr(fault.name)))) << fault.to;
-    }
+void PrintTo(const ContentFault& a_fault, std::ostream* o_stream) {
+    *o_stream << a_fault.name;
 }
+
+class ContentCheckTest : public TestWithParam<ContentFault> {};
+
+TEST_P(ContentCheckTest, NamesTheOneFaultOfTheShippedContent) {
+    const ContentFault& fault = GetParam();
+    std::stringstream shipped;
+    shipped << std::ifstream(std::filesystem::path("content") / fault.file).rdbuf();
+    std::string text = shipped.str();
+    const std::size_t at = text.find(fault.from);
+    ASSERT_NE(at, std::string::npos) << fault.file << " no longer has " << fault.from;
+    text.replace(at, std::strlen(fault.from), fault.to);
+
+    const Platform::TempDir overlay;
+    overlay.Write(fault.file, text);
+    const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
+    Log::Capture log;
+    EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr(fault.place), HasSubstr(fault.naming))));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, ContentCheckTest, ValuesIn(ContentFaults),
+                         [](const TestParamInfo<ContentFault>& a_info) { return std::string(a_info.param.name); });
 
 } // namespace
 } // namespace Tests

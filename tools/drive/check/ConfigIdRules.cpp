@@ -96,7 +96,8 @@ void LevelsNameWhatExists(const CheckedContent& a_content) {
              {Spawner::EDifficulty::EASY, Spawner::EDifficulty::MEDIUM, Spawner::EDifficulty::HARD})
             if (playable) RequireBox(a_content, level, difficulty);
         for (const std::string& tree : level.availableAbilityTrees)
-            if (!configs->abilityTrees->GetTree(tree))
+            if (std::ranges::find(configs->abilityTrees->data, tree, &AbilityTree::id) ==
+                configs->abilityTrees->data.end())
                 Log::Error("{}: the ability tree {} does not exist", where, tree);
         for (const Item& reward : level.rewards) a_content.RequireShownItem(where, reward);
         if (level.pecentCompletionReward) a_content.RequireShownItem(where, *level.pecentCompletionReward);

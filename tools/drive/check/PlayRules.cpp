@@ -1,4 +1,5 @@
 #include "framework/effects/EffectsConfig.h"
+#include "game/combat/projectiles/ProjectileParabolic.h"
 #include "game/combat/subjects/AISubject.h"
 #include "game/combat/subjects/Health.h"
 #include "game/flow/config/LevelsConfig.h"
@@ -156,6 +157,30 @@ void CooldownsStayPositive(const CheckedContent& a_content) {
                     Log::Error("effect {}: \"{}\" can take {} to 0 or below", effect.id, text, EnumName(cooldown));
             }
         }
+    }
+}
+
+void LobbedShotsTakeSeconds(const CheckedContent& a_content) {
+    if (!a_content.Configs()) return;
+    // A lobbed shot flies for PROJECTILE_SPEED seconds; a bullet's speed there would keep it in the air for good.
+    constexpr float LongestFlight = 5;
+    for (const EquipmentDataPtr& data : a_content.Configs()->equipment->data) {
+        const std::string address = ProjectileBase::Address(data->payload);
+        if (data->type != EquipmentData::EType::GUN_RANGE || !Assets::Has<Template>(address)) continue;
+        const Asset<Template> shot = Assets::Get<Template>(address);
+        // A carrier hands its own record, and so its speed, to the lobbed shots that it launches.
+        const auto lobs = [](const std::unique_ptr<Component>& a_component) {
+            return a_component->Meta().IsA(ProjectileParabolic::StaticMeta) ||
+                   a_component->Meta().name == "ProjectileMultiSpawn";
+        };
+        if (!shot || std::ranges::none_of(shot->Root().Components(), lobs)) continue;
+        const auto found =
+            std::ranges::find(data->baseAttributes, AttributeId(EAttributes::PROJECTILE_SPEED), &Attribute::id);
+        const float seconds = found == data->baseAttributes.end() ? 0 : found->currentValue;
+        if (seconds <= 0 || seconds > LongestFlight)
+            Log::Error("equipment GUN_RANGE {}: it lobs its shots, so its PROJECTILE_SPEED of {} is no flight time "
+                       "of up to {} seconds",
+                       data->id, seconds, LongestFlight);
     }
 }
 

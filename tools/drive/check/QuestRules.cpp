@@ -1,6 +1,7 @@
 #include "framework/quests/QuestsConfig.h"
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/quests/ActionGameQuestPoint.h"
+#include "game/flow/rooms/ActionGameQuestPoints.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
 
@@ -39,6 +40,20 @@ bool Repeats(const QuestsConfig& a_quests, const QuestData& a_quest) {
         std::ranges::copy(Next(a_quests, *quest), std::back_inserter(open));
     }
     return false;
+}
+
+/// The quest points that the level's rooms offer, by name.
+std::set<std::string> QuestPointsOf(const ActionLevelData& a_level) {
+    std::set<std::string> names;
+    for (const Item& item : a_level.items) {
+        const std::string address = Constants::Path::Prefab(Constants::Path::ROOMS_DIR, item.id);
+        if (item.type != Constants::Item::TYPE_ROOM || !Assets::Has<Template>(address)) continue;
+        const Asset<Template> room = Assets::Get<Template>(address);
+        const auto* points = room ? room->Root().GetComponentInChildren<ActionGameQuestPoints>(ESearch::All) : nullptr;
+        if (points)
+            for (const Object* point : points->GetObject().Children()) names.insert(point->Name());
+    }
+    return names;
 }
 
 } // namespace
@@ -91,6 +106,17 @@ void EachLevelStartsOnePointQuest(const CheckedContent& a_content) {
         if (started.front()->priority < 0)
             Log::Error("{}: its first quest {} has a priority below 0, so it is never shown", where,
                        started.front()->id);
+        // Every quest of the chain puts its zone on a point of that name in one of the level's rooms.
+        const std::set<std::string> points = QuestPointsOf(levels[i]);
+        std::set<const QuestData*> chain;
+        for (std::vector<const QuestData*> open = started; !open.empty();) {
+            const QuestData* quest = open.back();
+            open.pop_back();
+            if (!chain.insert(quest).second) continue;
+            std::ranges::copy(Next(*a_content.Configs()->quests, *quest), std::back_inserter(open));
+            if (std::ranges::find(PointKinds, quest->payload) != PointKinds.end() && !points.contains(quest->payload))
+                Log::Error("{}: no room has a quest point {} for the quest {}", where, quest->payload, quest->id);
+        }
     }
 }
 

@@ -38,6 +38,7 @@ void BossesAreBossesAndCountOnce(const CheckedContent& a_content);
 void SquadUnitsAreWhole(const CheckedContent& a_content);
 void AmmoHasOneSource(const CheckedContent& a_content);
 void CooldownsStayPositive(const CheckedContent& a_content);
+void LobbedShotsTakeSeconds(const CheckedContent& a_content);
 void TimedEffectsUndoCleanly(const CheckedContent& a_content);
 void ExperienceRisesStrictly(const CheckedContent& a_content);
 
@@ -45,6 +46,7 @@ void ExperienceRisesStrictly(const CheckedContent& a_content);
 void PerceptionsAreUnitCircles(const CheckedContent& a_content);
 void NothingThatMustLiveIsPooled(const CheckedContent& a_content);
 void ShotsEnd(const CheckedContent& a_content);
+void LobbedShotsTouchNothing(const CheckedContent& a_content);
 void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content);
 void TheBossBarStartsActive(const CheckedContent& a_content);
 

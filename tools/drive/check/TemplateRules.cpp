@@ -25,6 +25,11 @@ bool IsSquadUnit(const Subject& a_subject) {
 
 void PerceptionsAreUnitCircles(const CheckedContent& a_content) {
     a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        // The squad's ability objects sense what the squad's perceptions sense.
+        if (a_file.starts_with("templates/abilities/") && a_object.GetComponent<Perception>() &&
+            a_object.Layer() != Constants::Layers::Index::PERCEPTION_ALLIES)
+            Log::Error("{} {}: the squad's area is not on layer {}", a_file, a_object.Path(),
+                       Constants::Layers::Index::PERCEPTION_ALLIES);
         const auto* subject = a_object.Parent() ? nullptr : a_object.GetComponent<Subject>();
         const auto* perception = subject ? a_object.GetComponentInChildren<Perception>(ESearch::All) : nullptr;
         if (!perception) return;
@@ -58,6 +63,15 @@ void ShotsEnd(const CheckedContent& a_content) {
         const auto* lifetime = a_object.GetComponent<Lifetime>();
         if (!lifetime || lifetime->lifetime <= 0)
             Log::Error("{} {}: it has no Lifetime, so it would stay for good", a_file, a_object.Path());
+    });
+}
+
+void LobbedShotsTouchNothing(const CheckedContent& a_content) {
+    // Only what it spawns where it lands may hurt; a trigger in flight would hit, or heal, whatever it passes over.
+    a_content.ForEachObject([](std::string_view a_file, const Object& a_object) {
+        if (a_object.Parent() || !a_object.GetComponent<ProjectileParabolic>()) return;
+        for (const Collider* collider : a_object.GetComponentsInChildren<Collider>(ESearch::All))
+            Log::Error("{} {}: a lobbed shot has a collider in flight", a_file, collider->GetObject().Path());
     });
 }
 

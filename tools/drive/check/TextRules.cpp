@@ -5,6 +5,7 @@
 #include "game/combat/abilities/AbilitiesTreeConfig.h"
 #include "game/flow/config/LevelsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
+#include "platform/core/Strings.h"
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Label.h"
@@ -94,6 +95,15 @@ void EveryLanguageHasEnglishsIds(const CheckedContent& a_content) {
     const std::vector<LocaleTable>& locales = a_content.Locales();
     if (locales.empty()) return;
     const LocaleTable& english = locales.front();
+    for (const LocaleTable& locale : locales) {
+        const std::string file = fmt::format("Locale_{}", locale.code);
+        for (const auto& [id, text] : locale.texts)
+            if (Trim(text).empty()) Log::Error("{}: the text of {} is empty", file, id);
+        // Days, hours, minutes and seconds; with fewer parts the clock keeps English's letters.
+        if (const auto postfixes = locale.texts.find("SID_TIME_FORMAT");
+            postfixes != locale.texts.end() && Split(postfixes->second, ',').size() != 4)
+            Log::Error("{}: SID_TIME_FORMAT has no four parts", file);
+    }
     for (const LocaleTable& locale : locales | std::views::drop(1)) {
         const std::string file = fmt::format("Locale_{}", locale.code);
         for (const auto& [id, text] : english.texts)
