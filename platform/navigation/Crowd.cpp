@@ -87,26 +87,37 @@ Crowd::Member Crowd::Aim(Walker& a_walker, std::size_t a_index, WayFinder* a_way
 
 void Crowd::MeetNeighbours() {
     m_grid.Build(m_positions, CellSize);
+    m_nearby.clear();
+    for (const std::uint32_t index : m_grid.Order())
+        m_nearby.push_back({m_members[index].position, m_members[index].radius, index});
+    m_met.resize(m_nearby.size());
     for (std::size_t index = 0; index < m_members.size(); ++index) {
         // Each pair is found by its larger walker, so one giant does not widen everybody's search.
         Member& member = m_members[index];
         const Vec2 position = member.position;
         const float radius = member.radius;
         const Vec2 range(2 * radius * NoticeRange);
-        m_grid.ForEachNear({position - range, position + range}, [&](std::uint32_t a_index) {
-            Member& other = m_members[a_index];
-            const Vec2 between = position - other.position;
-            const float squared = SqrLength(between);
-            const float notice = (radius + other.radius) * NoticeRange;
-            const int isLarger = int{radius > other.radius} | (int{radius == other.radius} & int{index < a_index});
-            if ((isLarger & int{squared < notice * notice}) == 0) return;
+        // Most of those in the cells are passed over; sorting them out without a branch spares the guesses.
+        std::size_t met = 0;
+        m_grid.ForEachSlotNear({position - range, position + range}, [&](std::uint32_t a_slot) {
+            const Nearby& nearby = m_nearby[a_slot];
+            const float notice = (radius + nearby.radius) * NoticeRange;
+            const int isLarger =
+                int{radius > nearby.radius} | (int{radius == nearby.radius} & int{index < nearby.index});
+            m_met[met] = a_slot;
+            met += static_cast<std::size_t>(isLarger & int{SqrLength(position - nearby.position) < notice * notice});
+        });
 
-            const float distance = std::sqrt(squared);
-            const float angle = static_cast<float>(index + a_index) * GoldenAngle;
+        for (const std::uint32_t slot : std::span(m_met).first(met)) {
+            const std::uint32_t otherIndex = m_nearby[slot].index;
+            Member& other = m_members[otherIndex];
+            const Vec2 between = position - other.position;
+            const float distance = std::sqrt(SqrLength(between));
+            const float angle = static_cast<float>(index + otherIndex) * GoldenAngle;
             const Vec2 away = distance > 1e-4F ? between / distance : Vec2(std::cos(angle), std::sin(angle));
             GiveWay(member, other, away, distance);
             GiveWay(other, member, -away, distance);
-        });
+        }
     }
 }
 

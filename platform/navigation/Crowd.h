@@ -32,6 +32,13 @@ private:
         Vec2 push{0};
     };
 
+    /// What the search among neighbours reads of a walker, kept in the grid's order.
+    struct Nearby {
+        Vec2 position;
+        float radius;
+        std::uint32_t index;
+    };
+
     static Member Aim(Walker& a_walker, std::size_t a_index, WayFinder* a_ways, float a_seconds);
     void MeetNeighbours();
     static void GiveWay(Member& a_member, const Member& a_other, Vec2 a_away, float a_distance);
@@ -39,6 +46,9 @@ private:
 
     std::vector<Member> m_members;
     std::vector<Vec2> m_positions;
+    std::vector<Nearby> m_nearby;
+    /// The slots of the neighbours that one walker meets, reused.
+    std::vector<std::uint32_t> m_met;
     PointGrid m_grid;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Prefetch.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -67,7 +68,13 @@ void PhysicsWorld::Step() {
 void PhysicsWorld::GatherShapes(int a_layer) {
     Layer& layer = m_layers[a_layer];
     const bool isSwept = m_settings.swept.Has(a_layer);
-    for (Entry& entry : layer.entries) {
+    const std::size_t count = layer.entries.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        // The colliders and their objects lie all over the heap: the loop waits on memory, not on arithmetic.
+        if (index + PrefetchDistance < count) Prefetch(layer.entries[index + PrefetchDistance].collider);
+        if (index + PrefetchDistance / 2 < count)
+            Prefetch(&layer.entries[index + PrefetchDistance / 2].collider->GetTransform());
+        Entry& entry = layer.entries[index];
         const Shape shape = entry.collider->WorldShape();
         layer.shapes.Add(entry.id, shape, entry.sweepStart.value_or(shape.center));
         if (isSwept) entry.sweepStart = shape.center;

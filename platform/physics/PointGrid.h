@@ -17,13 +17,22 @@ public:
     /// Calls `a_visit(index)` once for each point in the area, and for some that are near it.
     template <class Visit>
     void ForEachNear(const Rect& a_area, Visit&& a_visit) const {
+        ForEachSlotNear(a_area, [&](std::uint32_t a_slot) { a_visit(m_sorted[a_slot]); });
+    }
+
+    /// The same visits in the same order, each with the point's slot: its place in `Order()`.
+    template <class Visit>
+    void ForEachSlotNear(const Rect& a_area, Visit&& a_visit) const {
         const glm::ivec2 first = CellOf(a_area.min);
         const glm::ivec2 last = CellOf(a_area.max);
         for (int row = first.y; row <= last.y; ++row) {
             const std::uint32_t end = m_cellStarts[IndexOf({last.x, row}) + 1];
-            for (std::uint32_t at = m_cellStarts[IndexOf({first.x, row})]; at < end; ++at) a_visit(m_sorted[at]);
+            for (std::uint32_t at = m_cellStarts[IndexOf({first.x, row})]; at < end; ++at) a_visit(at);
         }
     }
+
+    /// The points' indices, cell by cell.
+    std::span<const std::uint32_t> Order() const { return m_sorted; }
 
 private:
     glm::ivec2 CellOf(Vec2 a_point) const {

@@ -1,5 +1,6 @@
 #include "platform/scene/UpdateList.h"
 
+#include "platform/core/Prefetch.h"
 #include "platform/scene/Object.h"
 
 namespace Platform {
@@ -26,8 +27,11 @@ void UpdateList::RemoveForGood(Component& a_component) {
 void UpdateList::Run(float a_deltaTime) {
     // Closing the gaps touches every component, so it waits until there are many.
     if (m_gapCount * 4 > m_components.size()) CloseGaps();
-    for (std::size_t i = 0, count = m_components.size(); i < count; ++i)
+    for (std::size_t i = 0, count = m_components.size(); i < count; ++i) {
+        // The components lie all over the heap; a gap, or one removed meanwhile, is a null or stale hint.
+        if (i + PrefetchDistance < count) Prefetch(m_components[i + PrefetchDistance]);
         if (Component* component = m_components[i]) (component->*m_callback)(a_deltaTime);
+    }
 }
 
 void UpdateList::CloseGaps() {
