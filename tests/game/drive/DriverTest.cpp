@@ -137,5 +137,23 @@ TEST_F(DriverTest, TheCheckNamesEachBrokenFile) {
     EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr("templates/broken.json"), HasSubstr("Nonsense"))));
 }
 
+TEST_F(DriverTest, TheCheckFindsAMissingTextGlyphOrEnemyBox) {
+    const Platform::TempDir content;
+    content.Write("locales/Locale_EN.json", R"({"langCode": "EN", "data": [
+        {"sid": "SID_GO", "localeString": "Go"}, {"sid": "SID_STAY", "localeString": "Stay"}]})");
+    content.Write("locales/Locale_DE.json", R"({"langCode": "DE", "data": [
+        {"sid": "SID_GO", "localeString": "Los\uE123"}]})");
+    content.Write("templates/sign.json", R"({"components": {"Label": {"m_text": "SID_LEAVE"}}})");
+    content.Write("config/levels.json", R"({"data": [{"index": 0}]})");
+    content.Write("config/subjects.json", R"({"allData": []})");
+    content.Write("config/enemy_boxes.json", R"({"boxes": [
+        {"id": "BOX_ACTION_1_EASY", "rewards": [{"item": "ENEMY:ENEMY_NOBODY:1:1", "weight": 1}]}]})");
+    Assets::Files().Mount(content.Path());
+    EXPECT_THAT(CheckContent(),
+                IsSupersetOf({HasSubstr("Locale_DE.json: no text for SID_STAY"), HasSubstr("U+E123 of SID_GO"),
+                              HasSubstr("templates/sign.json: no text for SID_LEAVE"),
+                              HasSubstr("no box BOX_ACTION_0_EASY"), HasSubstr("ENEMY_NOBODY")}));
+}
+
 } // namespace
 } // namespace Tests
