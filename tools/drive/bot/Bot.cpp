@@ -36,6 +36,15 @@ void Bot::Step(EMood a_mood) {
 }
 
 void Bot::NoticeLate(std::vector<Battlefield::Threat>& o_threats) {
+    // A part that slides on its own, as the shards of a ring do, shows its speed by where it was at the look before.
+    const double now = m_session.GameSeconds();
+    const double since = now - std::exchange(m_glimpsedAt, now);
+    for (Battlefield::Threat& threat : o_threats) {
+        if (!threat.part || threat.velocity != Vec2(0) || since <= 0 || since > 2 * ReactionSeconds) continue;
+        const auto before = std::ranges::find(m_glimpsed, threat.part, &Battlefield::Threat::part);
+        if (before != m_glimpsed.end())
+            threat.velocity = (threat.position - before->position) / static_cast<float>(since);
+    }
     o_threats.swap(m_glimpsed);
     for (Battlefield::Threat& threat : o_threats) threat.position += threat.velocity * ReactionSeconds;
 }
