@@ -63,8 +63,8 @@ void AddHazards(int a_ownTeam, Battlefield& o_field) {
         const auto* bullet = root->GetComponent<ProjectileBulletLike>();
         for (const Collider* collider : root->GetComponentsInChildren<Collider>(ESearch::All)) {
             const Rect bounds = collider->Bounds();
-            o_field.threats.push_back(
-                {bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0, bounds.Size().x / 2 + BodyRadius});
+            o_field.threats.push_back({bounds.Center(), bullet ? bullet->Velocity() : Vec2(0), 0,
+                                       bounds.Size().x / 2 + BodyRadius, Ref(&collider->GetObject())});
         }
     }
 }

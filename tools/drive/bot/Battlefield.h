@@ -12,12 +12,14 @@ struct Battlefield {
     /// Something to keep away from.
     struct Threat {
         Vec2 position;
-        /// Of a shot; zero for anything else.
+        /// Of a shot or of a part that slides; zero for anything else.
         Vec2 velocity{0};
         /// Of an enemy, which comes after the leader.
         float chaseSpeed = 0;
         /// How close is too close.
         float reach = 0;
+        /// A hazard's part, by which it is known again at the next look; absent for anything else.
+        Ref<Object> part;
     };
 
     /// Nothing without a living leader in a scene that has started.

@@ -16,6 +16,8 @@ constexpr float ReactionSeconds = 0.2F;
 /// How far its thumb may be off.
 constexpr float WobbleDegrees = 15;
 constexpr float WalkPatienceSeconds = 120;
+/// How long it waits for a moving button to come to rest before it taps it where it is.
+constexpr float SettlePatienceSeconds = 1;
 
 bool IsInPlay(const Ref<Object>& a_object) {
     return a_object && a_object->IsActive();
@@ -34,6 +36,15 @@ void Bot::Step(EMood a_mood) {
 }
 
 void Bot::NoticeLate(std::vector<Battlefield::Threat>& o_threats) {
+    // A part that slides on its own, as the shards of a ring do, shows its speed by where it was at the look before.
+    const double now = m_session.GameSeconds();
+    const double since = now - std::exchange(m_glimpsedAt, now);
+    for (Battlefield::Threat& threat : o_threats) {
+        if (!threat.part || threat.velocity != Vec2(0) || since <= 0 || since > 2 * ReactionSeconds) continue;
+        const auto before = std::ranges::find(m_glimpsed, threat.part, &Battlefield::Threat::part);
+        if (before != m_glimpsed.end())
+            threat.velocity = (threat.position - before->position) / static_cast<float>(since);
+    }
     o_threats.swap(m_glimpsed);
     for (Battlefield::Threat& threat : o_threats) threat.position += threat.velocity * ReactionSeconds;
 }
@@ -80,10 +91,22 @@ bool Bot::Approach(Ref<Object> a_target, float a_radius, const std::function<boo
 }
 
 bool Bot::Tap(std::string_view a_name) {
-    const std::vector<VisibleWidget> found = Sight::FindAll(a_name);
-    const auto target = std::ranges::find_if(found, &VisibleWidget::tappable);
-    if (target != found.end()) m_hands.Tap(target->rect.Center());
-    return target != found.end();
+    const auto aim = [&]() -> std::optional<Rect> {
+        const std::vector<VisibleWidget> found = Sight::FindAll(a_name);
+        const auto target = std::ranges::find_if(found, &VisibleWidget::tappable);
+        return target != found.end() ? std::optional(target->rect) : std::nullopt;
+    };
+    // A button that is still flying in can leave the finger before it lifts, and then takes no click; a player waits
+    // for it to settle, the more so when frames are far apart.
+    std::optional<Rect> seen = aim();
+    for (int frames = m_session.FramesIn(SettlePatienceSeconds); seen && frames > 0; --frames) {
+        m_session.Frames();
+        const std::optional<Rect> now = aim();
+        if (now == seen) break;
+        seen = now;
+    }
+    if (seen) m_hands.Tap(seen->Center());
+    return seen.has_value();
 }
 
 void Bot::AnswerOffers() {

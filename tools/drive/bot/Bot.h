@@ -47,6 +47,7 @@ private:
     Pilot m_pilot;
     RandomStream m_whims;
     std::vector<Battlefield::Threat> m_glimpsed;
+    double m_glimpsedAt = 0;
     bool m_watchesAds = false;
 };
 

@@ -59,9 +59,16 @@ Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
     WayFinder* ways = Ways();
     const Vec2 waypoint =
         ways ? ways->Detour(a_field.leader, a_goal.position).value_or(a_goal.position) : a_goal.position;
-    const float slack = waypoint == a_goal.position ? a_goal.radius : 0;
     const auto remaining = [&](Vec2 a_from, Vec2 a_to) {
-        return std::max(PassesWithin(a_from, a_to, waypoint) - slack, 0.0F);
+        return std::max(PassesWithin(a_from, a_to, waypoint) - a_goal.radius, 0.0F);
+    };
+    // A corner on the way is passed, not reached: nearer than one move, every step towards it would overshoot it and
+    // seem to lose ground, and the bot would stand there for good.
+    const Vec2 toCorner = waypoint - a_field.leader;
+    const Vec2 heading = SqrLength(toCorner) > 0 ? toCorner / glm::length(toCorner) : Vec2(0);
+    const auto progress = [&](Vec2 a_from, Vec2 a_to) {
+        return waypoint == a_goal.position ? remaining(a_from, a_from) - remaining(a_from, a_to)
+                                           : glm::dot(a_to - a_from, heading);
     };
 
     Vec2 best{0};
@@ -77,8 +84,7 @@ Vec2 Pilot::Steer(const Battlefield& a_field, const Goal& a_goal) {
             const Vec2 move = direction * a_field.speed * (seconds - std::exchange(before, seconds));
             const Vec2 reached = ways ? ways->Grid().Slide(place, move) : place + move;
             score -= glm::distance(reached, place + move) * 0.3F + Danger(a_field, reached, seconds) * (1 - seconds);
-            if (seconds == Moments[0])
-                score += a_goal.eagerness * (remaining(place, place) - remaining(place, reached));
+            if (seconds == Moments[0]) score += a_goal.eagerness * progress(place, reached);
             place = reached;
         }
         if (score > std::exchange(bestScore, std::max(bestScore, score))) best = direction;
