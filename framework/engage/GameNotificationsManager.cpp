@@ -112,7 +112,7 @@ void GameNotificationsManager::OnBackgrounding() {
 
 void GameNotificationsManager::ScheduleReminder(ENotificationType a_type, DateTime a_time) {
     const int id = static_cast<int>(a_type);
-    const auto title = static_cast<std::size_t>(2 * (id - 1));
+    const std::size_t title = 2 * static_cast<std::size_t>(id - 1);
     if (title + 1 >= m_notificationTexts.size()) return;
     // A text without a translation is its own id.
     if (a_type == ENotificationType::HOURS && m_notificationTexts[title].starts_with("SID_")) return;

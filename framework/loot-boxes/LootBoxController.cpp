@@ -135,7 +135,7 @@ void LootBoxController::OpenSlot(int a_slotIndex) {
 void LootBoxController::OpenBox(const LootBoxPtr& a_openMe, int a_amount) {
     if (!a_openMe || !GACHA) return;
     // A copy, for a listener may free the slot that holds the box.
-    const LootBoxData box = *a_openMe;
+    const LootBoxData box = *a_openMe; // NOLINT(performance-unnecessary-copy-initialization)
     const int draws = Saturated(std::int64_t{a_amount} * box.rewardAmount);
     e_onLootBoxOpenReward.Raise(box, a_amount, GACHA->OpenBox(box.gachaId, draws));
 }

@@ -38,9 +38,12 @@ bool TryRead(std::string_view a_json, std::string_view a_key, const std::functio
 }
 
 std::optional<VisitedTimesWrapper> LoadVisits() {
+    const std::string record = Preferences::GetString(VisitsKey);
+    if (record.empty()) return std::nullopt;
     try {
-        return FromJson<VisitedTimesWrapper>(Preferences::GetString(VisitsKey));
-    } catch (const ReadError&) {
+        return FromJson<VisitedTimesWrapper>(record);
+    } catch (const ReadError& error) {
+        Log::Warning("The visits are counted afresh: {}", error.what());
         return std::nullopt;
     }
 }

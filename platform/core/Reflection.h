@@ -22,6 +22,8 @@ public:                                                                         
 #define NESTED_ENUM_NAMES(Enum, ...) BOOST_DESCRIBE_NESTED_ENUM(Enum, __VA_ARGS__)
 
 /// Gives a set of bits `|`, `&` and `|=`. It stands at namespace scope. Content writes such a value as "A|B".
+// Enum is a type, which cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ENUM_FLAGS(Enum)                                                                                               \
     [[maybe_unused]] constexpr Enum operator|(Enum a_left, Enum a_right) {                                             \
         return static_cast<Enum>(static_cast<int>(a_left) | static_cast<int>(a_right));                                \
@@ -32,6 +34,7 @@ public:                                                                         
     [[maybe_unused]] constexpr Enum& operator|=(Enum& a_left, Enum a_right) {                                          \
         return a_left = a_left | a_right;                                                                              \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace Platform {
 

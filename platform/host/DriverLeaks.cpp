@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+// The sanitizer's runtime asks for these by name.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libLLVM\nleak:libdbus-1\nleak:libX11\n";
 }
@@ -15,6 +17,7 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 /// Once a library is unloaded, what its globals held looks leaked and its frames match no suppression.
 void Platform::ExcuseDriverLeaks() {

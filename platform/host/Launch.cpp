@@ -44,7 +44,7 @@ std::optional<glm::ivec2> ParseWindowSize(std::string_view a_text) {
     constexpr int Largest = 8192;
     const std::vector<std::string_view> sides = Split(a_text, 'x');
     if (sides.size() != 2) return std::nullopt;
-    const glm::ivec2 size{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)};
+    glm::ivec2 size{ParseInt(sides[0]).value_or(0), ParseInt(sides[1]).value_or(0)};
     if (size != glm::clamp(size, Smallest, Largest)) return std::nullopt;
     return size;
 }

@@ -89,7 +89,7 @@ void LocalNotifications::DeliverDue() {
     while (!m_book.scheduled.empty()) {
         const auto first = std::ranges::min_element(m_book.scheduled, {}, &Reminder::time);
         if (first->time > Clock::Now()) return;
-        const Reminder due = *first;
+        const Reminder due = *first; // NOLINT(performance-unnecessary-copy-initialization): Cancel removes it
         Cancel(due.id);
         Dismiss(due.id);
         Edit().displayed.push_back(due);
@@ -115,7 +115,7 @@ void LocalNotifications::Save() {
     // By way of another file, so that a kill in the middle leaves the old reminders whole.
     const std::filesystem::path temporary = FilePath() += ".tmp";
     std::error_code error;
-    const bool written = !(std::ofstream(temporary, std::ios::binary) << ToJson(m_book) << std::endl).fail();
+    const bool written = !(std::ofstream(temporary, std::ios::binary) << ToJson(m_book) << '\n' << std::flush).fail();
     if (written) std::filesystem::rename(temporary, FilePath(), error);
     if (!written || error) Log::Warning("Cannot write to {}", FilePath().string());
 }

@@ -13,12 +13,12 @@ constexpr float DragThreshold = 20;
 
 using Notice = void (PointerHandler::*)(const Pointer&);
 
-void Tell(const std::vector<Ref<Component>>& a_handlers, Notice a_notice, const Pointer& a_pointer) {
+/// A handler that was switched off meanwhile must still learn that the press is over: `a_isTheEnd`.
+void Tell(const std::vector<Ref<Component>>& a_handlers, Notice a_notice, const Pointer& a_pointer,
+          bool a_isTheEnd = false) {
     for (const Ref<Component>& handler : a_handlers) {
         if (!handler || handler->IsDestroyed()) continue;
-        // A handler that was switched off meanwhile must still learn that the press is over.
-        if (handler->IsActiveAndEnabled() || a_notice == &PointerHandler::OnPointerUp)
-            (handler->As<PointerHandler>()->*a_notice)(a_pointer);
+        if (handler->IsActiveAndEnabled() || a_isTheEnd) (handler->As<PointerHandler>()->*a_notice)(a_pointer);
     }
 }
 
@@ -86,7 +86,7 @@ void PointerRouter::BeginDrag(Press& a_press) {
     };
     if (!a_press.dragger || !a_press.dragger->IsActiveAndEnabled() || std::ranges::any_of(m_presses, holdsIt)) return;
     a_press.pointer.dragging = true;
-    Tell(std::exchange(a_press.handlers, {}), &PointerHandler::OnPointerUp, a_press.pointer);
+    Tell(std::exchange(a_press.handlers, {}), &PointerHandler::OnPointerUp, a_press.pointer, true);
     if (a_press.dragger) a_press.dragger->As<DragHandler>()->OnDragBegin(a_press.pointer);
 }
 
@@ -97,7 +97,7 @@ void PointerRouter::End(Press& a_press, bool a_mayClick) {
         return;
     }
     const bool clicks = a_mayClick && Reaches(a_press.pointer.position, a_press.widget);
-    Tell(a_press.handlers, &PointerHandler::OnPointerUp, a_press.pointer);
+    Tell(a_press.handlers, &PointerHandler::OnPointerUp, a_press.pointer, true);
     if (clicks) Tell(a_press.handlers, &PointerHandler::OnPointerClick, a_press.pointer);
 }
 

@@ -16,7 +16,7 @@ std::optional<Vec2> FreeSpotOn(const Widget& a_widget) {
     const Rect area = a_widget.ScreenRect();
     for (const float y : {0.3F, 0.5F, 0.7F}) {
         for (const float x : {0.5F, 0.3F, 0.7F}) {
-            const Vec2 spot = area.min + area.Size() * Vec2(x, y);
+            Vec2 spot = area.min + area.Size() * Vec2(x, y);
             const PointerHit hit = HitTest(spot);
             if (hit.widget == &a_widget && hit.interactable) return spot;
         }

@@ -123,7 +123,7 @@ int Execute(const Action& a_action, const SessionOptions& a_options) {
 
 } // namespace
 
-int main(int a_count, char** a_arguments) {
+int main(int a_count, char** a_arguments) try {
     CLI::App app("Runs Qelvar under scripted input, with no window. The last line is a JSON report.", "qelvar-drive");
     SessionOptions options;
     AddSessionOptions(app, options);
@@ -139,5 +139,8 @@ int main(int a_count, char** a_arguments) {
         if (!Commands[i].bootsTheGame) options.launch.scene.clear();
         return Execute(actions[i], options);
     }
+    return EXIT_FAILURE;
+} catch (const std::exception& a_error) {
+    fmt::print(stderr, "qelvar-drive: {}\n", a_error.what());
     return EXIT_FAILURE;
 }

@@ -205,7 +205,8 @@ Task<> ActionGameMode::GameOverRoutine(ActionLevelResult a_result) {
     Analytics_LevelEndEvent(a_result);
     ClaimActionGameReward(a_result.reward, a_result.badges, a_result.completionReward);
     GameInstance::Save();
-    QelvarStatics::ToggleGamePauseTimeScale(false);
+    // The last moments play out before the end screen, unless the settings hold them.
+    QelvarStatics::ToggleGamePauseTimeScale(UIGeneral::AreSettingsOpen());
     co_await RealSeconds(m_gameOverDelay);
     e_onGameOver.Raise(a_result, *m_currentLevelData);
 }

@@ -50,7 +50,7 @@ std::vector<glm::uvec3> Triangulate(std::span<const vec2> a_outline) {
         const glm::uvec3 ear(left[at], left[tip], left[(at + 2) % left.size()]);
         const vec2 a = a_outline[ear.x], b = a_outline[ear.y], c = a_outline[ear.z];
         const auto covers = [&](uint32_t a_index) {
-            const vec2 p = a_outline[a_index];
+            const vec2& p = a_outline[a_index];
             return p != a && p != b && p != c && direction * Cross(b - a, p - a) >= 0 &&
                    direction * Cross(c - b, p - b) >= 0 && direction * Cross(a - c, p - c) >= 0;
         };
@@ -136,7 +136,7 @@ MeshShape MeshShape::Plate(std::span<const vec2> a_outline, float a_thickness) {
     }
     const float direction = Direction(a_outline);
     for (size_t i = 0; i < a_outline.size(); ++i) {
-        const vec2 a = a_outline[i], b = a_outline[(i + 1) % a_outline.size()];
+        const vec2 &a = a_outline[i], &b = a_outline[(i + 1) % a_outline.size()];
         plate.AddFace({vec3(a, -half), vec3(b, -half), vec3(b, half), vec3(a, half)},
                       direction * vec3(b.y - a.y, a.x - b.x, 0));
     }
@@ -209,7 +209,7 @@ MeshShape MeshShape::Path(std::span<const vec2> a_points, float a_width) {
         path.Append(Patch(joint));
         if (i == 0) continue;
 
-        const vec2 from = a_points[i - 1], to = a_points[i];
+        const vec2 &from = a_points[i - 1], &to = a_points[i];
         const vec2 across = Unit(vec2(to.y - from.y, from.x - to.x)) * (a_width / 2);
         path.Append(Patch(std::array{from - across, to - across, to + across, from + across}));
     }
@@ -268,6 +268,7 @@ void MeshShape::Append(const MeshShape& a_other) {
 
 std::vector<vec2> EllipseOutline(vec2 a_size, int a_sides) {
     std::vector<vec2> outline;
+    outline.reserve(static_cast<std::size_t>(std::max(a_sides, 0)));
     for (int i = 0; i < a_sides; ++i) outline.push_back(OnCircle(float(i) / float(a_sides)) * a_size / 2.f);
     return outline;
 }

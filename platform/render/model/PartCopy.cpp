@@ -112,6 +112,7 @@ std::vector<PartCopy> ReadPartCopies(JsonNode a_part) {
     const float vary = a_part.Get("vary", 0.F);
     RandomStream random(seed);
     std::vector<PartCopy> placed;
+    placed.reserve(copies.size());
     for (const Mat4& copy : copies)
         placed.push_back({glm::translate(Mat4(1), at) * copy * own, 1 + random.Range(-vary, vary)});
     return placed;

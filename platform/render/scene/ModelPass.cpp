@@ -107,6 +107,7 @@ void ModelPass::DrawBatch(const ModelBatch& a_batch, size_t a_firstInstance) {
                            {9, 4, GL_FLOAT, offsetof(ModelInstance, style)}},
                           GlVertexArray::EStep::PER_INSTANCE, a_firstInstance);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(a_batch.chunk->count), GL_UNSIGNED_INT,
+                            // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
                             reinterpret_cast<const void*>(a_batch.chunk->first * sizeof(uint32_t)),
                             static_cast<GLsizei>(a_batch.instances.size()));
 }

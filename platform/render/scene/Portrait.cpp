@@ -62,6 +62,7 @@ Extent ExtentInView(std::span<const Sitter> a_sitters, const Mat4& a_view) {
         std::vector<BoneMatrix> bones;
         sitter.model->GetSkeleton().AppendMatrices(sitter.pose, bones);
         std::vector<Mat4> toView;
+        toView.reserve(bones.size());
         for (const BoneMatrix& bone : bones) toView.push_back(a_view * sitter.toWorld * ToMat4(bone));
         for (const Mesh::Vertex& vertex : sitter.model->GetMesh()->vertices)
             extent.Include(toView[static_cast<size_t>(vertex.bone)] * Vec4(vertex.position, 1));

@@ -92,16 +92,23 @@ TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {
 }
 
 TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
-    const std::pair<const char*, int> cases[] = {{"", 11},
-                                                 {"junk", 11},
-                                                 {R"({"visitedTimes":[]})", 0},
-                                                 {R"({"visitedTimes":[9]})", 0},
-                                                 {R"({"visitedTimes":[0,5,5,2]})", 1}};
-    for (const auto& [record, hour] : cases) {
+    struct Case {
+        const char* record;
+        int hour;
+        bool isDamaged;
+    };
+    const Case cases[] = {{"", 11, false},
+                          {"junk", 11, true},
+                          {R"({"visitedTimes":[]})", 0, false},
+                          {R"({"visitedTimes":[9]})", 0, false},
+                          {R"({"visitedTimes":[0,5,5,2]})", 1, false}};
+    for (const auto& [record, hour, isDamaged] : cases) {
         Preferences::SetString("VISITED_TIME", record);
         EXPECT_EQ(Persistence::GetMostVisitedTime(), hour) << record;
+        EXPECT_EQ(Warnings().size(), isDamaged ? 1U : 0U) << record;
         Clock::Advance(24 * 3600);
         Persistence::AddVisitedTime(Clock::Now());
+        Warnings();
         EXPECT_THAT(Preferences::GetString("VISITED_TIME"), testing::EndsWith(",1,0]}")) << record;
     }
 }

@@ -25,7 +25,7 @@ TEST_F(SettingsTest, ClosingThemResumesOnlyALevelThatRuns) {
     }
 }
 
-TEST_F(SettingsTest, ALevelThatBeginsUnderThemWaitsForThemToClose) {
+TEST_F(SettingsTest, ALevelThatBeginsOrEndsUnderThemWaitsForThemToClose) {
     StartLevel();
     RunFor(1);
     Press("SettingsButton");
@@ -34,6 +34,11 @@ TEST_F(SettingsTest, ALevelThatBeginsUnderThemWaitsForThemToClose) {
     EXPECT_EQ(Time::Scale(), 0);
     Press("Settings/Window/Close");
     EXPECT_EQ(Time::Scale(), 1);
+
+    Press("SettingsButton");
+    Level().GameOver();
+    RunFor(0.5F);
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(SettingsTest, SwitchesTakeEffectAndAreRemembered) {
