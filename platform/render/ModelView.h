@@ -24,7 +24,6 @@ public:
 
     /// Multiplies the material's tint.
     Color Tint() const { return m_tint; }
-    void SetTint(Color a_tint) { m_tint = a_tint; }
 
     /// Null for what stands still, and for what hangs on a bone without an animator of its own.
     const Animator* GetAnimator() const;

@@ -25,12 +25,6 @@ Vec2 Canvas::Size() const {
     return m_space == ECanvasSpace::SCREEN ? Screen::Size() / PixelsPerUnit() : Root().Size();
 }
 
-void Canvas::SetOrder(int a_order) {
-    if (IsActiveAndEnabled()) OnDisable();
-    m_order = a_order;
-    if (IsActiveAndEnabled()) OnEnable();
-}
-
 Widget& Canvas::Root() const {
     if (!m_root) m_root = &Widget::Of(GetObject());
     return *m_root;

@@ -28,7 +28,6 @@ public:
     ECanvasSpace Space() const { return m_space; }
     /// Higher is drawn later and pressed first; equal canvases lie in the order in which they were enabled.
     int Order() const { return m_order; }
-    void SetOrder(int a_order);
     /// The length of a canvas unit in the world, before the transform's scale.
     float WorldScale() const { return m_worldScale; }
     /// Whether the scene can hide it, as it should a sign painted on the ground.

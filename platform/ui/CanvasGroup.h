@@ -17,7 +17,6 @@ public:
     void SetInteractable(bool a_interactable) { m_interactable = a_interactable; }
     /// False: presses go through to whatever lies behind.
     bool TakesPointer() const { return m_takesPointer; }
-    void SetTakesPointer(bool a_takes) { m_takesPointer = a_takes; }
 
 private:
     void OnCreate() override;

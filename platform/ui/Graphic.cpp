@@ -9,12 +9,6 @@ Tween Graphic::Fade(float a_to, float a_seconds) {
         *this, [this] { return m_color.a; }, a_to, a_seconds, [this](float a_alpha) { SetAlpha(a_alpha); });
 }
 
-Tween Graphic::TweenColor(Color a_to, float a_seconds) {
-    return Tween::Property(
-        *this, [this] { return m_color.AsVec4(); }, a_to.AsVec4(), a_seconds,
-        [this](Vec4 a_color) { m_color = {a_color.r, a_color.g, a_color.b, a_color.a}; });
-}
-
 Widget& Graphic::GetWidget() const {
     return Widget::Of(GetObject());
 }

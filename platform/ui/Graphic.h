@@ -19,7 +19,6 @@ public:
     void SetColor(Color a_color) { m_color = a_color; }
     void SetAlpha(float a_alpha) { m_color.a = a_alpha; }
     Tween Fade(float a_to, float a_seconds);
-    Tween TweenColor(Color a_to, float a_seconds);
 
     /// Drawn without its colours, as for something locked.
     bool IsGrey() const { return m_grey; }

@@ -13,7 +13,6 @@ class Label final : public Graphic {
 public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string_view a_text);
-    float FontSize() const { return m_fontSize; }
     void SetFontSize(float a_size);
 
     /// The text as it is set in the rectangle.

@@ -30,16 +30,8 @@ Tween Widget::TweenAnchoredPosition(Vec2 a_to, float a_seconds) {
         [this](Vec2 a_position) { SetAnchoredPosition(a_position); });
 }
 
-void Widget::SetAnchor(EAnchor a_anchor) {
-    if (std::exchange(m_anchor, a_anchor) != a_anchor) InvalidateLayout();
-}
-
 void Widget::SetSize(Vec2 a_size) {
     if (std::exchange(m_size, a_size) != a_size) InvalidateLayout();
-}
-
-void Widget::SetMargin(Insets a_margin) {
-    if (std::exchange(m_margin, a_margin) != a_margin) InvalidateLayout();
 }
 
 void Widget::SetRegion(const Rect& a_region) {

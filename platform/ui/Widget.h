@@ -40,9 +40,7 @@ public:
     /// The tween belongs to the transform, like those that scale it.
     Tween TweenAnchoredPosition(Vec2 a_to, float a_seconds);
 
-    void SetAnchor(EAnchor a_anchor);
     void SetSize(Vec2 a_size);
-    void SetMargin(Insets a_margin);
     /// The part of the parent that counts as its area, in shares from (0, 0) at the bottom left to (1, 1).
     Rect Region() const { return {{m_region[0], m_region[1]}, {m_region[2], m_region[3]}}; }
     void SetRegion(const Rect& a_region);
@@ -63,7 +61,6 @@ public:
 
     /// Whether it swallows presses even with nothing to handle them, as a dimmer does.
     bool BlocksPointer() const { return m_blocksPointer; }
-    void SetBlocksPointer(bool a_blocks) { m_blocksPointer = a_blocks; }
     /// How far outside the rectangle a press still counts.
     float TouchMargin() const { return m_touchMargin; }
     /// Whether its descendants are drawn and pressed only inside it.
