@@ -41,7 +41,10 @@ std::optional<VisitedTimesWrapper> LoadVisits() {
     const std::string record = Preferences::GetString(VisitsKey);
     if (record.empty()) return std::nullopt;
     try {
-        return FromJson<VisitedTimesWrapper>(record);
+        VisitedTimesWrapper visits = FromJson<VisitedTimesWrapper>(record);
+        // The game always writes every hour, so an empty or null list was not written by it.
+        if (visits.visitedTimes.empty()) throw ReadError("the list of hours is empty");
+        return visits;
     } catch (const ReadError& error) {
         Log::Warning("The visits are counted afresh: {}", error.what());
         return std::nullopt;

@@ -99,7 +99,8 @@ TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
     };
     const Case cases[] = {{"", 11, false},
                           {"junk", 11, true},
-                          {R"({"visitedTimes":[]})", 0, false},
+                          {R"({"visitedTimes":[]})", 11, true},
+                          {R"({"visitedTimes":null})", 11, true},
                           {R"({"visitedTimes":[9]})", 0, false},
                           {R"({"visitedTimes":[0,5,5,2]})", 1, false}};
     for (const auto& [record, hour, isDamaged] : cases) {
