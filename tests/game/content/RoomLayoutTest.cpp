@@ -49,32 +49,53 @@ std::vector<Vec2> Outline(const Shape& a_shape) {
     return points;
 }
 
-float Gap(const Shape& a_one, const Shape& a_other) {
-    float gap = std::numeric_limits<float>::max();
-    for (const Vec2& point : Outline(a_one)) gap = std::min(gap, a_other.Distance(point));
-    for (const Vec2& point : Outline(a_other)) gap = std::min(gap, a_one.Distance(point));
-    return gap;
-}
-
-TEST_F(RoomLayouts, TheCampLeavesNoGapThatOnlyTheNavigationFitsThrough) {
-    // The leader is 0.8 wide, and the navigation that the allies and the driver's bot follow squeezes through 0.63:
-    // in a gap between the two the leader is wedged. Between the zones of the camp it walks the same ways every visit.
+/// The gaps between the solids of `a_room` that the navigation fits through but the leader does not. The leader is
+/// 0.8 wide, and the navigation that the allies and the driver's bot follow squeezes through 0.63: in a gap between
+/// the two the leader is wedged. A gap that a third solid fills, as between the pieces of one wall, is no way through.
+std::vector<std::string> WedgingGaps(const Object& a_room) {
     constexpr float Shut = 0.6F;
     constexpr float Open = 0.85F;
+    constexpr float NavigationRadius = 0.3F;
     const LayerMask solid = LayerMask::Of({"PlayerMoveObstacle"});
-    Object* room = Instantiate("rooms/R_LOBBY");
-    ASSERT_TRUE(room);
     std::vector<Shape> shapes;
-    for (const Collider* collider : room->GetComponentsInChildren<Collider>())
+    for (const Collider* collider : a_room.GetComponentsInChildren<Collider>())
         if (solid.Has(collider->GetObject().Layer())) shapes.push_back(collider->WorldShape());
-    ASSERT_GT(shapes.size(), 10U);
+
+    const auto isFree = [&](Vec2 a_point) {
+        return std::ranges::all_of(shapes,
+                                   [&](const Shape& a_shape) { return a_shape.Distance(a_point) > NavigationRadius; });
+    };
+    std::vector<std::string> gaps;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            const float gap = Gap(shapes[i], shapes[j]);
-            EXPECT_FALSE(gap > Shut && gap < Open)
-                << fmt::format("a gap of {:.2f} between the solids at {:.2f},{:.2f} and {:.2f},{:.2f}", gap,
-                               shapes[i].center.x, shapes[i].center.y, shapes[j].center.x, shapes[j].center.y);
+            // The narrowest place between the two, seen from whichever outline comes nearer.
+            float gap = std::numeric_limits<float>::max();
+            Vec2 middle{};
+            for (const auto& [one, other] : {std::pair{&shapes[i], &shapes[j]}, std::pair{&shapes[j], &shapes[i]}}) {
+                for (const Vec2& point : Outline(*one)) {
+                    const float distance = other->Distance(point);
+                    if (distance >= gap) continue;
+                    gap = distance;
+                    middle = point - other->Outward(point) * (distance / 2);
+                }
+            }
+            if (gap > Shut && gap < Open && isFree(middle))
+                gaps.push_back(fmt::format("a gap of {:.2f} at {:.1f},{:.1f}", gap, middle.x, middle.y));
         }
+    }
+    return gaps;
+}
+
+TEST_F(RoomLayouts, LeaveNoGapThatOnlyTheNavigationFitsThrough) {
+    std::vector<std::string> rooms{"R_LOBBY"};
+    for (const ActionLevelData& level : Assets::Get<LevelsConfig>("levels")->data)
+        for (const Item& item : level.items)
+            if (item.type == "ROOM" && std::ranges::find(rooms, item.id) == rooms.end()) rooms.push_back(item.id);
+    for (const std::string& id : rooms) {
+        Object* room = Instantiate("rooms/" + id);
+        ASSERT_TRUE(room) << id;
+        EXPECT_THAT(WedgingGaps(*room), testing::IsEmpty()) << id;
+        room->DestroyImmediate();
     }
 }
 
