@@ -7,12 +7,13 @@ namespace Corvel {
 
 namespace {
 
-std::shared_ptr<UserAchievementsData> NewRecord(const AchievementsConfig& a_config) {
-    auto record = std::make_shared<UserAchievementsData>();
-    if (Configs::Exist()) {
-        for (const std::string& id : a_config.GetAllAchievementsIds()) record->Add(a_config.Get(id, 0, true));
+/// Gives each configured achievement that the record lacks its level-0 entry: a record saved before an achievement
+/// was added to the game would otherwise never count it.
+void AddMissing(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
+    if (!Configs::Exist()) return;
+    for (const std::string& id : a_config.GetAllAchievementsIds()) {
+        if (!o_record.Get(id)) o_record.Add(a_config.Get(id, 0, true));
     }
-    return record;
 }
 
 } // namespace
@@ -23,7 +24,8 @@ void Achievements::BeginPlay(Asset<AchievementsConfig> a_config) {
     m_config = a_config ? std::move(a_config) : std::make_shared<AchievementsConfig>();
     m_data = Persistence::GetEncrypted<std::shared_ptr<UserAchievementsData>>(m_saveKey);
     if (m_logEnable) Log::Warning(m_data ? "ACHIEVEMENTS DATA LOADED!" : "NEW ACHIEVEMENTS!");
-    if (!m_data) m_data = NewRecord(*m_config);
+    if (!m_data) m_data = std::make_shared<UserAchievementsData>();
+    AddMissing(*m_data, *m_config);
     ToggleSubsToData(true);
 }
 

@@ -10,7 +10,7 @@ public:
     /// After every update and claim: the entry (null for an unknown id) and the delta that was asked for.
     Event<const AchievementPtr&, int> e_onAchievementProgress;
 
-    /// Loads the record, or starts one. A loaded record does not gain the ids configured since.
+    /// Loads the record, or starts one, and gives it a level-0 entry of every configured id that it lacks.
     virtual void BeginPlay(Asset<AchievementsConfig> a_config);
     virtual void EndPlay();
     virtual void UpdateAchievementProgress_Internal(std::string_view a_id, int a_delta, bool a_set);

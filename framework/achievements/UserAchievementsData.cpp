@@ -50,9 +50,20 @@ int UserAchievementsData::GetUnclaimedRewardsAmount() const {
 }
 
 void UserAchievementsData::ReadJson(JsonNode a_node) {
-    ReadFields(a_node, *this);
-    for (const auto& [id, entry] : dataTable) {
-        if (!entry || entry->id != id || entry->level < 0) a_node.Fail(fmt::format("damaged achievement \"{}\"", id));
+    const std::optional<JsonNode> table = a_node.Find("dataTable");
+    if (!table || table->IsNull()) return;
+
+    // One damaged entry costs only itself, not every other achievement's progress and waiting rewards.
+    for (const auto& [id, node] : table->Members()) {
+        AchievementPtr entry;
+        try {
+            ReadValue(node, entry);
+            if (!entry || entry->id != id || entry->level < 0) node.Fail("damaged achievement");
+        } catch (const ReadError& error) {
+            Log::Warning("An achievement was dropped: {}", error.what());
+            continue;
+        }
+        dataTable[std::string(id)] = std::move(entry);
     }
 }
 

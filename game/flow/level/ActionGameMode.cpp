@@ -105,6 +105,8 @@ Task<> ActionGameMode::ArrivalRoutine() {
     if (UIAction::Exist()) UIAction::I().BeginPlay(*this);
     e_onGameStart.Raise(*m_currentLevelData, GetDifficultyCoefficient());
     Analytics_LevelStartEvent();
+    // The level's time counts from before the arrival, and an end that came during it was held until now.
+    if (m_timers->MainTimerState() == Timer::ETimerState::FINISHED && !HasRemainedBosses()) GameOver();
 }
 
 void ActionGameMode::GameModeUpdate(float a_deltaTime) {

@@ -28,7 +28,6 @@ inline constexpr std::string_view ACHIEVEMENT_TITLE_PREFIX = "SID_ACH_TITLE_";
 } // namespace SID
 
 namespace SID::Notification {
-inline constexpr std::string_view KEY = "plume.cadre.gambit";
 inline constexpr std::string_view HOURS_8_TITLE = "SID_NOTIF_HOURS_8_TITLE";
 inline constexpr std::string_view HOURS_8_DESC = "SID_NOTIF_HOURS_8_DESC";
 inline constexpr std::string_view DAY_1_TITLE = "SID_NOTIF_DAY_1_TITLE";

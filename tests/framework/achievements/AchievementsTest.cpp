@@ -68,9 +68,22 @@ TEST_F(AchievementLadder, IsSavedInItsFixedFormWithTheTimeOfTheLevelUp) {
               R"("lastUpdateDT":"1970-01-02T00:00:00Z","unclaimedReward":[0]}}})");
 }
 
-TEST_F(AchievementLadder, AnIdAddedLaterStaysOutOfAnOldRecord) {
-    Begin().SaveAchievements();
-    Achievements& achievements = Begin(R"(, {"id": "NEW"})");
+TEST_F(AchievementLadder, AnIdAddedLaterJoinsAnOldRecordAtLevelZero) {
+    Begin().UpdateAchievementProgress_Internal("KILLS", 12, false);
+    Restart();
+    Achievements& achievements =
+        Begin(R"(, {"id": "NEW", "minMax": [0, 2], "reward": "GEM:B:1"}, {"id": "NEW", "level": 1, "minMax": [2, 5]})");
+    achievements.UpdateAchievementProgress_Internal("NEW", 2, false);
+
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, 12);
+    EXPECT_EQ(achievements.UserAchData()->Get("NEW")->level, 1);
+    EXPECT_EQ(achievements.ClaimReward("KILLS"), Item("GEM", "A", 1));
+    EXPECT_EQ(achievements.ClaimReward("NEW"), Item("GEM", "B", 1));
+}
+
+TEST_F(AchievementLadder, AnUnknownIdIsLoggedAndReportedWithNoEntry) {
+    Achievements& achievements = Begin();
     const Listener progress(achievements.e_onAchievementProgress,
                             [](const AchievementPtr& a_entry, int) { EXPECT_EQ(a_entry, nullptr); });
     achievements.UpdateAchievementProgress_Internal("NEW", 1, false);
@@ -79,12 +92,30 @@ TEST_F(AchievementLadder, AnIdAddedLaterStaysOutOfAnOldRecord) {
     EXPECT_EQ(progress.Count(), 1);
 }
 
-TEST_F(AchievementLadder, BadContentIsLeftOutAndADamagedRecordStartsAnew) {
-    Persistence::WriteRecord("Corvel_Achievements", R"({"dataTable": {"KILLS": null}})");
+TEST_F(AchievementLadder, ADamagedEntryIsDroppedAndEveryOtherKept) {
+    Persistence::WriteRecord("Corvel_Achievements", R"({"dataTable": {
+        "KILLS": {"id": "KILLS", "level": 1, "minMax": {"x": 10, "y": 30}, "currentProgress": 12,
+                  "reward": {"type": "GEM", "id": "A", "amount": 2}, "unclaimedReward": [0]},
+        "EMPTY": null,
+        "ELSEWHERE": {"id": "KILLS", "level": 2, "currentProgress": 50},
+        "BELOW": {"id": "BELOW", "level": -1},
+        "HUGE": {"id": "HUGE", "level": 1e99}}})");
+    const Achievements& achievements = Begin(R"(, {"id": "BELOW", "minMax": [0, 5]})");
+
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(Warnings(),
+                ElementsAre(HasSubstr("EMPTY"), HasSubstr("ELSEWHERE"), HasSubstr("BELOW"), HasSubstr("HUGE")));
+    EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, 12);
+    EXPECT_EQ(achievements.UnclaimedRewardsCount(), 1);
+    EXPECT_EQ(achievements.UserAchData()->Get("BELOW")->level, 0);
+    EXPECT_EQ(achievements.UserAchData()->Get("EMPTY"), nullptr);
+}
+
+TEST_F(AchievementLadder, BadContentIsLeftOut) {
     const Achievements& achievements =
         Begin(R"(, {"id": "KILLS", "reward": "GEM:A:99"}, {"id": "ROOTLESS", "level": 1})");
 
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("KILLS - 0"), HasSubstr("ROOTLESS"), HasSubstr("damaged")));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("KILLS - 0"), HasSubstr("ROOTLESS")));
     EXPECT_EQ(achievements.GetCurrentReward("KILLS"), Item("GEM", "A", 1));
     EXPECT_EQ(achievements.GetCurrentReward("ROOTLESS"), std::nullopt);
 }

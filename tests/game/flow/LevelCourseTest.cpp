@@ -135,6 +135,28 @@ TEST_F(LevelCourseTest, TheArrivalHidesTheSquadUsesUpLevelTimeAndCannotBeLeft) {
     EXPECT_THAT(Reports(), ElementsAre("level_start index=3"));
 }
 
+TEST_F(LevelCourseTest, ALevelWhoseTimeRunsOutDuringTheArrivalEndsAsSoonAsItRuns) {
+    WriteContent("templates/rooms/R_STOP.json",
+                 R"({ "extends": "rooms/R_FIELD", "children": { "Bus": { "extends": "props/bus" } } })");
+    UseLevel(R"("duration": 0.5, "boses": [], "items": ["ROOM:R_STOP:1"])");
+    Launch();
+    Until([] {
+        return ActionGameMode::Current() && Level().Timers() &&
+               Level().Timers()->MainTimerState() == ETimerState::FINISHED;
+    });
+    EXPECT_EQ(Level().State(), EActionState::LOADING);
+
+    const Listener over(Level().e_onGameOver, [](const ActionLevelResult& a_result, const ActionLevelData&) {
+        EXPECT_EQ(a_result.result, EResult::WIN);
+    });
+    UntilStarted();
+    EXPECT_TRUE(Level().IsOver());
+    RunFor(2.1F);
+    EXPECT_EQ(over.Count(), 1);
+    EXPECT_THAT(Reports(), ElementsAre("level_start index=0", "level_end index=0 result=WIN completion_percent=100"));
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(LevelCourseTest, ATimerResumesWhereItStoppedAndRefusesItsOwnState) {
     auto& timer = Object::Create("Timer").AddComponent<Timer>();
     std::vector<ETimerState> states;

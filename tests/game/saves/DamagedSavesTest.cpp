@@ -1,3 +1,4 @@
+#include "framework/achievements/Achievements.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/squad/Squad.h"
 #include "game/flow/app/GameInstance.h"
@@ -180,6 +181,24 @@ TEST_P(HostileRecordsTest, GiveAPlayableGameAndALogLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, HostileRecordsTest, ValuesIn(Damages()), PrintToStringParamName());
+
+TEST_F(DamagedSavesTest, AnHonorsRecordFromAnOlderGameOrWithADamagedEntryKeepsEveryGoodEntry) {
+    Launch({{Honors, R"({"dataTable":{
+        "ACH_KILLS_TOTAL":{"id":"ACH_KILLS_TOTAL","level":0,"minMax":{"x":0,"y":10},"currentProgress":7},
+        "ACH_MELEE_KILLS":null}})"}});
+    ExpectAFight();
+
+    const auto progress = [](std::string_view a_id) {
+        const auto* honors = GameInstance::I().GetComponent<Corvel::Achievements>();
+        const Corvel::AchievementPtr entry = honors->UserAchData()->Get(a_id);
+        return entry ? entry->currentProgress : -1;
+    };
+    EXPECT_GE(progress("ACH_KILLS_TOTAL"), 7);
+    EXPECT_EQ(progress("ACH_MELEE_KILLS"), 0);
+    EXPECT_EQ(progress("ACH_QUEST_RESCUE"), 0);
+    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+    EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("ACH_MELEE_KILLS")));
+}
 
 TEST_F(DamagedSavesTest, AMemberWhoCannotBeSpawnedStaysSavedThroughAnEquip) {
     LaunchVeteran({{Player, StoreOf({"LEVEL:PROGRESS_0:1", "EQUIP_GUN_RANGE:GR_SNIPER:1"})},
