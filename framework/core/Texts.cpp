@@ -37,6 +37,34 @@ std::string ToPercent(float a_fraction, bool a_addSymbol) {
     return fmt::format("{}{}", RoundToInt(std::floor(a_fraction * 100)), a_addSymbol ? "%" : "");
 }
 
+char DecimalMark(Constants::ELang a_lang) {
+    using enum Constants::ELang;
+    switch (a_lang) {
+    case DE:
+    case FR:
+    case ES:
+    case IT:
+    case PT:
+    case RU:
+    case TR:
+    case ID: return ',';
+    default: return '.';
+    }
+}
+
+std::string DecimalText(double a_value, Constants::ELang a_lang, int a_places) {
+    std::string text = fmt::format("{:.{}f}", a_value, std::max(a_places, 0));
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = DecimalMark(a_lang);
+    }
+    return text == "-0" ? "0" : text;
+}
+
 } // namespace Corvel::ExtensionMethods
 
 namespace Corvel::Utils {

@@ -1,5 +1,6 @@
 #include "framework/locale/Locale.h"
 
+#include "framework/core/Texts.h"
 #include "framework/locale/TimerFormat.h"
 #include "framework/persistence/Persistence.h"
 #include "platform/host/Device.h"
@@ -31,6 +32,11 @@ Locale* Locale::Get() {
 std::string Locale::GetText(std::string_view a_id) {
     const Locale* locale = Get();
     return locale ? locale->Get(a_id) : std::string(a_id);
+}
+
+std::string Locale::DecimalText(double a_value, int a_places) {
+    const Locale* locale = Get();
+    return ExtensionMethods::DecimalText(a_value, locale ? locale->CurrentLanguage() : ELang::EN, a_places);
 }
 
 std::string Locale::Get(std::string_view a_id) const {

@@ -16,6 +16,9 @@ public:
     static Locale* Get();
     /// The id itself while there is no locale or no such text.
     static std::string GetText(std::string_view a_id);
+    /// A number with decimals as the texts on screen write it: with the mark of their language, English's without a
+    /// locale.
+    static std::string DecimalText(double a_value, int a_places = 3);
     /// Saves the choice; it loads nothing.
     static void SetLanguage(Constants::ELang a_lang);
     /// From a lower-case ISO 639 code; English for a language that the game does not have.

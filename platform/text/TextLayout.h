@@ -23,6 +23,8 @@ ENUM_NAMES(ETextVerticalAlign, TOP, MIDDLE, BOTTOM)
 
 /// A side of a text box that sets no limit.
 inline constexpr float Unbounded = std::numeric_limits<float>::infinity();
+/// The height of a line of text, in ems of its size.
+inline constexpr float LineHeight = 1.2F;
 
 /// How a text is set in its box.
 struct TextFormat {

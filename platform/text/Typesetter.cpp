@@ -5,7 +5,6 @@
 namespace Platform {
 namespace {
 
-constexpr float LineHeight = 1.2F;
 /// Capitals and digits are centred on their line, which is what the eye takes for the middle of a button.
 constexpr float CapitalHeight = 0.714F;
 /// A box made from a text's own measured size must hold it in spite of rounding.

@@ -20,11 +20,22 @@ std::shared_ptr<const TextLayout> Label::Typeset() const {
     return LayOutText(m_text, Format(), GetWidget().Size());
 }
 
+bool Label::IsOneLine() const {
+    return !m_wrap || GetWidget().Size().y < 2 * LineHeight * m_fontSize;
+}
+
 void Label::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
     if (m_text.empty()) return;
     TextPaint paint{.color = a_color, .grey = IsGrey()};
     if (!m_outlined) paint.outline = paint.shadow = 0;
-    a_list.AddText(LayOutText(m_text, Format(), a_rect.Size()), a_rect, paint);
+    auto layout = LayOutText(m_text, Format(), a_rect.Size());
+    // A translation too long for a button or a counter is drawn cut off; the game goes on.
+    if (layout->overflows && a_rect.Size().x > 0 && IsOneLine() && m_toldTooLong != m_text) {
+        m_toldTooLong = m_text;
+        Log::Warning("{}: \"{}\" is too long for its line even at size {}", GetObject().Path(), m_text,
+                     layout->fontSize);
+    }
+    a_list.AddText(std::move(layout), a_rect, paint);
 }
 
 std::optional<float> Label::ContentLength(int a_axis, float a_width) const {

@@ -17,6 +17,8 @@ public:
 
     /// The text as it is set in the rectangle.
     std::shared_ptr<const TextLayout> Typeset() const;
+    /// It is meant to be read on one line: it does not wrap, or its rectangle is too low for two lines at its size.
+    bool IsOneLine() const;
 
     void Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const override;
     std::optional<float> ContentLength(int a_axis, float a_width) const override;
@@ -32,6 +34,8 @@ private:
     ETextVerticalAlign m_verticalAlign = ETextVerticalAlign::MIDDLE;
     /// False gives bare letters, for dark text on a light ground.
     bool m_outlined = true;
+    /// The last text that was too long for its line, which has been told once.
+    mutable std::string m_toldTooLong;
 
     AUTHORED_FIELDS(Label, Graphic, m_text, m_fontSize, m_minFontSize, m_wrap, m_align, m_verticalAlign, m_outlined)
 };

@@ -66,6 +66,11 @@ bool HasUndrawable(const Label& a_label) {
     return !layout->missing.empty() || std::ranges::any_of(layout->sprites, isUnknown);
 }
 
+/// A label meant to be read on one line that the layout sets on more.
+bool IsWrapped(const Label& a_label) {
+    return a_label.IsOneLine() && a_label.Typeset()->lineCount > 1;
+}
+
 /// Capitals joined by an underscore, outside any tag.
 bool ShowsRawId(const Label& a_label) {
     static const std::regex Tag("<[^>]*>");
@@ -126,6 +131,7 @@ public:
     void Summarise() const {
         m_report.Add("shots", m_shots);
         m_report.Add("clipped_labels", m_clipped.size());
+        m_report.Add("wrapped_labels", m_wrapped.size());
         m_report.Add("missing_glyphs", m_undrawable.size());
         m_report.Add("raw_ids", m_rawIds.size());
     }
@@ -161,6 +167,7 @@ private:
                     m_report.Fail(fmt::format("{}: {} {}", a_name, label, a_fault));
             };
             complain(seen.textClipped, m_clipped, "is cut off");
+            complain(IsWrapped(*seen.label), m_wrapped, "wraps onto another line");
             complain(HasUndrawable(*seen.label), m_undrawable, "cannot be drawn whole");
             complain(ShowsRawId(*seen.label), m_rawIds, "shows an id");
         }
@@ -171,6 +178,7 @@ private:
     Report& m_report;
     int m_shots = 0;
     std::set<std::string> m_clipped;
+    std::set<std::string> m_wrapped;
     std::set<std::string> m_undrawable;
     std::set<std::string> m_rawIds;
 };

@@ -8,10 +8,8 @@ namespace Qelvar::Constants {
 namespace SID {
 inline constexpr std::string_view UI_SQUAD_ENTRY_UNLOCK_HINT = "SID_UI_SQUAD_ENTRY_UNLOCK_HINT";
 inline constexpr std::string_view SQUAD_UNIT_DEAD_POPUP = "SID_SQUAD_UNIT_DEAD_POPUP";
-inline constexpr std::string_view FREE = "SID_FREE";
 inline constexpr std::string_view LEVEL = "SID_LEVEL";
 inline constexpr std::string_view GET = "SID_GET";
-inline constexpr std::string_view INVULNERABLE = "SID_INVULNERABLE";
 inline constexpr std::string_view NOT_ENOUGH_RESOURCES = "SID_NOT_ENOUGH_RESOURCES";
 inline constexpr std::string_view CLAIM = "SID_CLAIM";
 inline constexpr std::string_view GO = "SID_GO";

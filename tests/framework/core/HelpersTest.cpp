@@ -34,6 +34,19 @@ TEST_F(Helpers, ShortenBigNumbers) {
     EXPECT_EQ(GetBigNumWithPrefix("1000", true), "1.00 K");
 }
 
+TEST_F(Helpers, WriteDecimalsWithTheMarkOfTheLanguage) {
+    using enum Constants::ELang;
+    const std::tuple<Constants::ELang, double, std::string> cases[] = {
+        {EN, 2.9, "2.9"},       {DE, 2.9, "2,9"},   {FR, 0.55, "0,55"},       {ES, 2.9F, "2,9"},
+        {IT, -12.5, "-12,5"},   {PT, 1.25, "1,25"}, {RU, 0.1F + 0.2F, "0,3"}, {TR, 3, "3"},
+        {ID, 1234.5, "1234,5"}, {JA, 2.9, "2.9"},   {ZH, 0.55, "0.55"},       {KO, 10, "10"},
+        {HI, 2.9, "2.9"},       {NONE, 2.9, "2.9"}, {DE, -0.0001, "0"},       {FR, 100.3F - 100.2F, "0,1"}};
+    for (const auto& [lang, value, text] : cases) EXPECT_EQ(DecimalText(value, lang), text) << EnumName(lang);
+    EXPECT_EQ(DecimalText(2.96, DE, 1), "3");
+    EXPECT_EQ(DecimalText(2.94, DE, 1), "2,9");
+    EXPECT_EQ(DecimalText(7.5, EN, 0), "8");
+}
+
 TEST_F(Helpers, SplitAndWriteTexts) {
     EXPECT_THAT(AsList(" a , b,,c \r\n"), ElementsAre("a", "b", "c"));
     EXPECT_EQ(ToPercent(0.999F, true), "99%");

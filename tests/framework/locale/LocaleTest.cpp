@@ -77,6 +77,21 @@ TEST_F(LocaleTest, FallsBackToEnglishAndKeepsTheSavedLanguage) {
     }
 }
 
+TEST_F(LocaleTest, WritesDecimalsWithTheMarkOfTheLanguageOnScreen) {
+    EXPECT_EQ(Locale::DecimalText(2.9), "2.9");
+    WriteLocale("EN", R"({"sid": "SID_GO", "localeString": "Go"})");
+    WriteLocale("DE", R"({"sid": "SID_GO", "localeString": "Los"})");
+    Boot("de");
+    EXPECT_EQ(Locale::DecimalText(2.9), "2,9");
+
+    // The texts came in English, and so do the numbers.
+    Restart();
+    WriteContent("locales/Locale_FR.json", "");
+    Boot("fr");
+    EXPECT_THAT(Errors(), testing::SizeIs(2));
+    EXPECT_EQ(Locale::DecimalText(0.55F), "0.55");
+}
+
 TEST_F(LocaleTest, RunsOnRawIdsWhenNoFileLoads) {
     WriteContent("locales/Locale_EN.json", "");
     EXPECT_EQ(Boot("en"), false);

@@ -121,6 +121,35 @@ TEST_F(LayoutTest, FittedTextGrowsAColumnAndIsSqueezedByARow) {
     EXPECT_LT(Get<Label>("Name").Typeset()->fontSize, 48);
 }
 
+TEST_F(LayoutTest, ALabelForOneLineShrinksOnItAndToldOnceWhenItCannot) {
+    SpawnCanvas(R"(
+        "Button": {"components": {"Widget": {"m_size": [300, 100]}, "Label": {"m_text": "Go", "m_wrap": false}}},
+        "Low": {"components": {"Widget": {"m_size": [300, 100]}, "Label": {"m_text": "Go"}}},
+        "Tall": {"components": {"Widget": {"m_size": [300, 400]}, "Label": {"m_text": "Go"}}})");
+    EXPECT_TRUE(Get<Label>("Button").IsOneLine());
+    EXPECT_TRUE(Get<Label>("Low").IsOneLine());
+    EXPECT_FALSE(Get<Label>("Tall").IsOneLine());
+
+    // Wrapping would keep a larger size on two lines; one line shrinks instead.
+    for (const char* name : {"Button", "Tall"}) Get<Label>(name).SetText("Obtener ahora 50");
+    EXPECT_EQ(Get<Label>("Button").Typeset()->lineCount, 1);
+    EXPECT_FALSE(Get<Label>("Button").Typeset()->overflows);
+    EXPECT_LT(Get<Label>("Button").Typeset()->fontSize, 48);
+    EXPECT_EQ(Get<Label>("Tall").Typeset()->lineCount, 2);
+
+    // A translation far too long for its button is cut off and told once, and the game goes on.
+    Get<Label>("Button").SetText("Far too many words for any button of this game to hold on its one line");
+    DrawList list;
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawScreenCanvases(list);
+        Frames();
+    }
+    EXPECT_TRUE(Get<Label>("Button").Typeset()->overflows);
+    EXPECT_EQ(Get<Label>("Button").Typeset()->lineCount, 1);
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("Button: \"Far too many words")));
+    EXPECT_TRUE(std::ranges::any_of(VisibleWidgets(), &VisibleWidget::textClipped));
+}
+
 TEST_F(LayoutTest, ASliderShowsItsClampedShare) {
     SpawnCanvas(
         R"("Bar": {"components": {"Slider": {"m_fill": "Fill"}}, "children": {"Fill": {"components": {"Widget": {}}}}})");

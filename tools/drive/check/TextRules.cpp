@@ -20,7 +20,7 @@ namespace {
 
 namespace SID = Constants::SID;
 
-/// The ids that code asks for by name. `SID::FREE` and `SID::INVULNERABLE` are named but never shown.
+/// The ids that code asks for by name.
 constexpr std::string_view FixedIds[] = {SID::UI_SQUAD_ENTRY_UNLOCK_HINT,
                                          SID::SQUAD_UNIT_DEAD_POPUP,
                                          SID::LEVEL,

@@ -1,5 +1,6 @@
 #include "game/ui/hud/bars/UIPlayerLevelProgress.h"
 
+#include "framework/locale/Locale.h"
 #include "game/combat/player/PlayerController.h"
 
 namespace Qelvar {
@@ -27,8 +28,8 @@ void UIPlayerLevelProgress::ToggleSubsToPlayerController(bool a_on) {
 void UIPlayerLevelProgress::OnLevelProgressEvent(Vec4 a_progress) {
     const float level = a_progress.x, start = a_progress.y, experience = a_progress.z, next = a_progress.w;
     OnValueChange(InverseLerp(start, next, experience));
-    m_currentLevel->SetText(fmt::format("{}", level));
-    m_progress->SetText(fmt::format("{0}/{1}", experience, next));
+    m_currentLevel->SetText(Locale::DecimalText(level));
+    m_progress->SetText(fmt::format("{0}/{1}", Locale::DecimalText(experience), Locale::DecimalText(next)));
 }
 
 void UIPlayerLevelProgress::OnNewLevelEvent(Vec4 a_currentProgress,

@@ -1,5 +1,6 @@
 #include "game/ui/hud/units/UIHealth.h"
 
+#include "framework/locale/Locale.h"
 #include "game/combat/subjects/Subject.h"
 #include "game/flow/statics/AttributeReads.h"
 
@@ -29,7 +30,7 @@ void UIHealth::OnAttributeChange(const Attribute& a_attrib, const AttributeModif
     if (a_attrib.id != EAttributes::HEALTH) return;
     m_slider->SetRange(a_attrib.minValue, a_attrib.maxValue);
     m_slider->SetValue(a_attrib.currentValue);
-    if (m_value) m_value->SetText(fmt::format("{}", a_attrib.currentValue));
+    if (m_value) m_value->SetText(Locale::DecimalText(a_attrib.currentValue));
     GetObject().SetActive(a_attrib.currentValue > 0 && a_attrib.currentValue != a_attrib.maxValue);
 }
 
