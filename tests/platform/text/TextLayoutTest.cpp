@@ -1,8 +1,10 @@
 #include "platform/text/TextLayout.h"
+#include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LanguageSamples.h"
 
+#include <map>
 #include <random>
 
 namespace Tests {
@@ -58,24 +60,40 @@ TEST_F(TextLayoutTest, ShapesHindi) {
 }
 
 TEST_F(TextLayoutTest, GivesChineseJapaneseAndKoreanTheirOwnForms) {
-    std::set<uint32_t> forms;
-    for (const char* code : {"ZH", "JA", "KO"}) {
+    std::map<std::string, PlacedGlyph> firsts;
+    for (const auto& [code, text] : {std::pair{"ZH", "道"}, {"JA", "道"}, {"KO", "동"}}) {
         SetTextLanguage(code);
-        forms.insert(LayOutText("返", {})->glyphs.at(0).glyph);
+        const auto layout = LayOutText(text, {});
+        ASSERT_THAT(layout->missing, IsEmpty()) << code;
+        firsts[code] = layout->glyphs.at(0);
     }
-    EXPECT_EQ(forms.size(), 3U);
+    const auto outline = [](const PlacedGlyph& a_glyph) {
+        std::vector<float> points;
+        for (const GlyphEdge& edge : a_glyph.font->Outline(a_glyph.glyph))
+            points.insert(points.end(), {edge.from.x, edge.from.y, edge.to.x, edge.to.y});
+        return points;
+    };
+    EXPECT_THAT(outline(firsts["ZH"]), testing::Not(IsEmpty()));
+    EXPECT_NE(outline(firsts["ZH"]), outline(firsts["JA"])) << "the same character in two forms";
+    // The Korean texts hold no ideographs; their letters come from a face of their own.
+    EXPECT_NE(firsts["KO"].font, firsts["JA"].font);
+    EXPECT_NE(firsts["KO"].font, firsts["ZH"].font);
 }
 
 TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
     EXPECT_THAT(GlyphsPerLine("one two seven", 4.5F), ElementsAre(6, 5));
     EXPECT_THAT(GlyphsPerLine("a\n\nb", 9), ElementsAre(1, 0, 1));
-    EXPECT_THAT(GlyphsPerLine("救出队友击败首领", 3.5F), ElementsAre(3, 3, 2));
+    SetTextLanguage("ZH");
+    EXPECT_THAT(GlyphsPerLine("救出队员击败首领", 3.5F), ElementsAre(3, 3, 2));
+    SetTextLanguage("JA");
     EXPECT_THAT(GlyphsPerLine("仲間を、倒せ", 3.5F), ElementsAre(2, 3, 1)) << "a comma never starts a line";
+    SetTextLanguage("KO");
     EXPECT_THAT(GlyphsPerLine("동료를 구하고", 5.5F), ElementsAre(3, 3)) << "Korean words stay whole";
 }
 
 TEST_F(TextLayoutTest, FitsTheBoxThatItWasMeasuredFor) {
     for (const auto& [code, line] : LanguageSamples) {
+        SetTextLanguage(code);
         const auto boxed = LayOutText(line, {.size = 37}, LayOutText(line, {.size = 37})->size);
         EXPECT_EQ(boxed->lineCount, 1) << code;
         EXPECT_FALSE(boxed->overflows) << code;
