@@ -4,6 +4,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/LanguageSamples.h"
 
+#include <fstream>
 #include <map>
 #include <random>
 
@@ -154,6 +155,45 @@ TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
         const auto layout = LayOutText(text, {.minSize = 10}, {sides[random() % 6], sides[random() % 6]});
         for (const PlacedGlyph& glyph : layout->glyphs) ASSERT_TRUE(std::isfinite(glyph.pen.x + glyph.pen.y)) << text;
     }
+}
+
+TEST_F(TextLayoutTest, NamesAFontThatCannotBeReadOnceAndDrawsWithTheOthers) {
+    const std::string shipped = [] {
+        std::ifstream file("content/fonts/NotoSansDevanagari-Bold.ttf", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    ASSERT_GT(shipped.size(), 4096U);
+    for (const auto& [what, bytes] :
+         {std::pair<const char*, std::string>{"empty", ""},
+          {"not a font", "Devanagari"},
+          {"cut short", shipped.substr(0, 4096)},
+          {"its tables lost", shipped.substr(0, 12) + std::string(shipped.size(), '\xAB')}}) {
+        Restart();
+        WriteContent("fonts/NotoSansDevanagari-Bold.ttf", bytes);
+        SetTextLanguage("HI");
+        for (int time = 0; time < 2; ++time) {
+            const auto layout = LayOutText("नया a", {});
+            EXPECT_NE(layout->missing.find(U'न'), std::u32string::npos) << what;
+            EXPECT_EQ(layout->missing.find(U'a'), std::u32string::npos) << what;
+            for (const PlacedGlyph& glyph : layout->glyphs) glyph.font->Outline(glyph.glyph);
+        }
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("fonts/NotoSansDevanagari-Bold.ttf"))) << what;
+        EXPECT_THAT(LayOutText("Größte", {})->missing, IsEmpty()) << what;
+    }
+}
+
+TEST(Fonts, WithNoneNamesEachMissingFileOnceAndCountsEveryLetterMissing) {
+    const TempDir content;
+    const TempDir data;
+    Log::Capture log;
+    const Engine engine(EngineSettings{{content.Path()}, data.Path()});
+    const auto layout = LayOutText("a<sprite name=STAR>\n直", {});
+    EXPECT_EQ(layout->missing, U"a直");
+    EXPECT_TRUE(layout->glyphs.empty());
+    LayOutText("b", {});
+    EXPECT_THAT(log.Take(Log::ELevel::Error),
+                ElementsAre(HasSubstr("fonts/NotoSans-Bold"), HasSubstr("fonts/NotoSansDevanagari-Bold"),
+                            HasSubstr("fonts/NotoSansCJKsc-Bold")));
 }
 
 } // namespace
