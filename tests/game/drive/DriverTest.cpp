@@ -30,7 +30,8 @@ protected:
     }
 
     Log::Capture m_log;
-    Session m_session{{.launch = {.contentDirs = {"tests/host/content"}, .size = {{320, 240}}, .scene = "Controls"}}};
+    Session m_session{
+        {.launch = {.contentDirs = {"content", "tests/host/content"}, .size = {{320, 240}}, .scene = "Controls"}}};
 
 public:
     void CountClick() { ++clicks; }
