@@ -63,7 +63,8 @@ struct Tracer {
     std::vector<GlyphEdge> edges;
 };
 
-/// Whether every table that the file's directory lists lies within it. The engines would read a missing one as empty.
+/// Whether every table that the file's directory lists lies within it. Past its end FreeType and HarfBuzz would read
+/// empty tables, and draw blanks without a word.
 bool HasAllItsTables(std::string_view a_bytes) {
     const auto number = [&](size_t a_at, size_t a_size) {
         uint32_t value = 0;

@@ -48,9 +48,9 @@ public:
 private:
     /// A face that cannot be read is reported once, and then left out.
     const Font* Open(std::string_view a_name) {
-        auto [entry, isNew] = m_fonts.try_emplace(std::string(a_name));
-        if (isNew && m_freeType) entry->second = Read(a_name);
-        return entry->second.get();
+        auto found = m_fonts.find(a_name);
+        if (found == m_fonts.end()) found = m_fonts.emplace(a_name, m_freeType ? Read(a_name) : nullptr).first;
+        return found->second.get();
     }
 
     std::unique_ptr<Font> Read(std::string_view a_name) const {
