@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(DEVICE REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz fontconfig libunibreak)
+                  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz libunibreak)
 # SDL2_mixer's dependencies would force an older POSIX level on our sources.
 set_property(TARGET PkgConfig::DEVICE PROPERTY INTERFACE_COMPILE_OPTIONS "")
 

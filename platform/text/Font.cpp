@@ -1,6 +1,8 @@
 #include "platform/text/Font.h"
 
 #include <array>
+#include <atomic>
+#include <string_view>
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
@@ -61,21 +63,50 @@ struct Tracer {
     std::vector<GlyphEdge> edges;
 };
 
+/// Whether every table that the file's directory lists lies within it. Past its end FreeType and HarfBuzz would read
+/// empty tables, and draw blanks without a word.
+bool HasAllItsTables(std::string_view a_bytes) {
+    const auto number = [&](size_t a_at, size_t a_size) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < a_size; ++i) value = value << 8U | static_cast<uint8_t>(a_bytes[a_at + i]);
+        return value;
+    };
+    constexpr size_t HeaderSize = 12;
+    constexpr size_t RecordSize = 16;
+    if (a_bytes.size() < HeaderSize) return false;
+    const size_t tableCount = number(4, 2);
+    if (a_bytes.size() < HeaderSize + tableCount * RecordSize) return false;
+    for (size_t table = 0; table < tableCount; ++table) {
+        const size_t record = HeaderSize + table * RecordSize;
+        if (uint64_t{number(record + 8, 4)} + number(record + 12, 4) > a_bytes.size()) return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::unique_ptr<Font> Font::Open(FT_Library a_library, const std::string& a_file, int a_index) {
+std::unique_ptr<Font> Font::Open(FT_Library a_library, std::string a_bytes) {
+    if (!HasAllItsTables(a_bytes)) return nullptr;
+    std::unique_ptr<Font> font(new Font(std::move(a_bytes)));
+    const auto* bytes = reinterpret_cast<const FT_Byte*>(font->m_bytes.data());
     FT_Face face = nullptr;
-    if (FT_New_Face(a_library, a_file.c_str(), a_index, &face) != 0) return nullptr;
+    if (FT_New_Memory_Face(a_library, bytes, static_cast<FT_Long>(font->m_bytes.size()), 0, &face) != 0) return nullptr;
+    font->m_face.reset(face);
+    if (!FT_IS_SCALABLE(face)) return nullptr;
 
-    hb_blob_t* file = hb_blob_create_from_file(a_file.c_str());
-    hb_face_t* tables = hb_face_create(file, static_cast<unsigned>(a_index));
-    auto font = std::make_unique<Font>(face, hb_font_create(tables));
+    hb_blob_t* file = hb_blob_create(font->m_bytes.data(), static_cast<unsigned>(font->m_bytes.size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* tables = hb_face_create(file, 0);
+    font->m_shaper.reset(hb_font_create(tables));
     hb_face_destroy(tables);
     hb_blob_destroy(file);
     return font;
 }
 
-Font::Font(FT_Face a_face, hb_font_t* a_shaper) : m_face(a_face), m_shaper(a_shaper) {}
+Font::Font(std::string a_bytes) : m_bytes(std::move(a_bytes)) {
+    static std::atomic<uint64_t> s_opened = 0;
+    m_serial = ++s_opened;
+}
 
 void Font::Closer::operator()(FT_Face a_face) const {
     FT_Done_Face(a_face);

@@ -19,14 +19,14 @@ struct GlyphEdge {
     Vec2 to;
 };
 
-/// One face of an installed font file.
+/// The face of a font file, read whole into memory.
 class Font {
 public:
-    /// Nothing when the file cannot be read.
-    static std::unique_ptr<Font> Open(FT_LibraryRec_* a_library, const std::string& a_file, int a_index);
+    /// Nothing when the bytes are not a scalable font.
+    static std::unique_ptr<Font> Open(FT_LibraryRec_* a_library, std::string a_bytes);
 
-    Font(FT_FaceRec_* a_face, hb_font_t* a_shaper);
-
+    /// Tells this face from any other that the program opens, even one that later has the same address.
+    uint64_t Serial() const { return m_serial; }
     bool Has(char32_t a_character) const;
     hb_font_t* Shaper() const { return m_shaper.get(); }
     /// The em, in the units of the shaper's positions.
@@ -40,6 +40,11 @@ private:
         void operator()(hb_font_t* a_font) const;
     };
 
+    explicit Font(std::string a_bytes);
+
+    /// What the faces read from, so it is destroyed last.
+    std::string m_bytes;
+    uint64_t m_serial;
     std::unique_ptr<FT_FaceRec_, Closer> m_face;
     std::unique_ptr<hb_font_t, Closer> m_shaper;
 };

@@ -121,10 +121,14 @@ void MarkBreaks(const std::string& a_language, ShapedText& o_shaped) {
 ShapedText::ShapedText(RichText a_text, std::string_view a_language) : text(std::move(a_text)) {
     if (text.characters.empty()) return;
     for (const Run& run : SplitIntoRuns(text, a_language)) {
-        if (run.font)
+        if (run.font) {
             ShapeRun(run, a_language, *this);
-        else
-            AddGlyphless(run.begin, *this);
+            continue;
+        }
+        AddGlyphless(run.begin, *this);
+        // Only when no font could be read at all.
+        if (text.characters[run.begin] != '\n' && text.StyleAt(run.begin).sprite.empty())
+            missing.push_back(text.characters[run.begin]);
     }
     MarkBreaks(std::string(a_language), *this);
 }

@@ -5,7 +5,8 @@
 
 namespace Tests {
 
-/// A language code and a line with that language's hard letters, for each language of the game.
+/// A language code and a line with that language's hard letters, for each language of the game. The ideographs and
+/// Hangul are among those that the game's texts use, since its fonts have no others.
 inline constexpr std::array<std::pair<const char*, const char*>, 13> LanguageSamples{{
     {"EN", "Quickly jump over the waves!"},
     {"RU", "Съешь ещё этих мягких булок"},
@@ -14,11 +15,11 @@ inline constexpr std::array<std::pair<const char*, const char*>, 13> LanguageSam
     {"PT", "A missão do esquadrão começou"},
     {"ID", "Pasukan siap bertempur"},
     {"FR", "L’équipe a du cœur, ça y est"},
-    {"JA", "仲間を助けて、ボスを直ちに倒せ！"},
+    {"JA", "仲間を助けて、ボスをすぐに倒せ！"},
     {"IT", "Perché la città è più là"},
     {"DE", "Größte Stärke für den Trupp"},
     {"HI", "क्षेत्र के दुश्मनों को हराकर शक्ति पाएँ"},
-    {"ZH", "救出队友，直接击败首领！"},
+    {"ZH", "救出队员，直击首领！"},
     {"KO", "동료를 구하고 보스를 물리치세요!"},
 }};
 

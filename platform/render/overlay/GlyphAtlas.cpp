@@ -10,7 +10,7 @@ constexpr size_t MostPages = 2;
 } // namespace
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(const Font& a_font, uint32_t a_glyph) {
-    const auto [entry, isNew] = m_glyphs[&a_font].try_emplace(a_glyph);
+    const auto [entry, isNew] = m_glyphs[a_font.Serial()].try_emplace(a_glyph);
     if (isNew) {
         const DistanceField field = DistanceField::Of(a_font, a_glyph);
         entry->second = {m_atlas.Add(field.texels), field.bounds};

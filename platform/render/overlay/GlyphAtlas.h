@@ -2,6 +2,7 @@
 
 #include "platform/render/overlay/Atlas.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 namespace Platform {
@@ -24,7 +25,7 @@ public:
 
 private:
     Atlas<uint8_t> m_atlas;
-    std::unordered_map<const Font*, std::unordered_map<uint32_t, Glyph>> m_glyphs;
+    std::unordered_map<uint64_t, std::unordered_map<uint32_t, Glyph>> m_glyphs;
 };
 
 } // namespace Platform

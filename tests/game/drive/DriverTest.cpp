@@ -30,7 +30,8 @@ protected:
     }
 
     Log::Capture m_log;
-    Session m_session{{.launch = {.contentDirs = {"tests/host/content"}, .size = {{320, 240}}, .scene = "Controls"}}};
+    Session m_session{
+        {.launch = {.contentDirs = {"content", "tests/host/content"}, .size = {{320, 240}}, .scene = "Controls"}}};
 
 public:
     void CountClick() { ++clicks; }
@@ -197,6 +198,10 @@ constexpr ContentFault ContentFaults[] = {
     {"ShortTimeFormat", "locales/Locale_DE.json", "T,h,m,s", "T,h,m", "Locale_DE", "SID_TIME_FORMAT"},
     {"JapaneseWithoutGlyph", "locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\U0002FFF0",
      "Locale_JA SID_ABILITY_DESC_A_BIG_BANG", "U+2FFF0"},
+    {"JapaneseOutsideTheGamesFonts", "locales/Locale_JA.json", "\u3068\u304d\u3069\u304d", "\u9b31",
+     "Locale_JA SID_ABILITY_DESC_A_BIG_BANG", "U+9B31"},
+    {"KoreanOutsideTheGamesFonts", "locales/Locale_KO.json", "\"SID_GO\", \"localeString\": \"",
+     "\"SID_GO\", \"localeString\": \"\ubdd4", "Locale_KO SID_GO", "U+BDD4"},
     {"UnknownInlineSprite", "locales/Locale_EN.json", "\"localeString\": \"",
      "\"localeString\": \"<sprite name=NONESUCH>", "Locale_EN", "NONESUCH"},
     {"RoomWithoutQuestPoints", "templates/rooms/R_LEVEL_0.json", "\"QuestPoints\": {", "\"Elsewhere\": {", "level 0",

@@ -1,8 +1,11 @@
 #include "platform/text/TextLayout.h"
+#include "platform/text/Font.h"
 #include "platform/text/RichText.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LanguageSamples.h"
 
+#include <fstream>
+#include <map>
 #include <random>
 
 namespace Tests {
@@ -58,24 +61,40 @@ TEST_F(TextLayoutTest, ShapesHindi) {
 }
 
 TEST_F(TextLayoutTest, GivesChineseJapaneseAndKoreanTheirOwnForms) {
-    std::set<uint32_t> forms;
-    for (const char* code : {"ZH", "JA", "KO"}) {
+    std::map<std::string, PlacedGlyph> firsts;
+    for (const auto& [code, text] : {std::pair{"ZH", "道"}, {"JA", "道"}, {"KO", "동"}}) {
         SetTextLanguage(code);
-        forms.insert(LayOutText("返", {})->glyphs.at(0).glyph);
+        const auto layout = LayOutText(text, {});
+        ASSERT_THAT(layout->missing, IsEmpty()) << code;
+        firsts[code] = layout->glyphs.at(0);
     }
-    EXPECT_EQ(forms.size(), 3U);
+    const auto outline = [](const PlacedGlyph& a_glyph) {
+        std::vector<float> points;
+        for (const GlyphEdge& edge : a_glyph.font->Outline(a_glyph.glyph))
+            points.insert(points.end(), {edge.from.x, edge.from.y, edge.to.x, edge.to.y});
+        return points;
+    };
+    EXPECT_THAT(outline(firsts["ZH"]), testing::Not(IsEmpty()));
+    EXPECT_NE(outline(firsts["ZH"]), outline(firsts["JA"])) << "the same character in two forms";
+    // The Korean texts hold no ideographs; their letters come from a face of their own.
+    EXPECT_NE(firsts["KO"].font, firsts["JA"].font);
+    EXPECT_NE(firsts["KO"].font, firsts["ZH"].font);
 }
 
 TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
     EXPECT_THAT(GlyphsPerLine("one two seven", 4.5F), ElementsAre(6, 5));
     EXPECT_THAT(GlyphsPerLine("a\n\nb", 9), ElementsAre(1, 0, 1));
-    EXPECT_THAT(GlyphsPerLine("救出队友击败首领", 3.5F), ElementsAre(3, 3, 2));
+    SetTextLanguage("ZH");
+    EXPECT_THAT(GlyphsPerLine("救出队员击败首领", 3.5F), ElementsAre(3, 3, 2));
+    SetTextLanguage("JA");
     EXPECT_THAT(GlyphsPerLine("仲間を、倒せ", 3.5F), ElementsAre(2, 3, 1)) << "a comma never starts a line";
+    SetTextLanguage("KO");
     EXPECT_THAT(GlyphsPerLine("동료를 구하고", 5.5F), ElementsAre(3, 3)) << "Korean words stay whole";
 }
 
 TEST_F(TextLayoutTest, FitsTheBoxThatItWasMeasuredFor) {
     for (const auto& [code, line] : LanguageSamples) {
+        SetTextLanguage(code);
         const auto boxed = LayOutText(line, {.size = 37}, LayOutText(line, {.size = 37})->size);
         EXPECT_EQ(boxed->lineCount, 1) << code;
         EXPECT_FALSE(boxed->overflows) << code;
@@ -136,6 +155,45 @@ TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
         const auto layout = LayOutText(text, {.minSize = 10}, {sides[random() % 6], sides[random() % 6]});
         for (const PlacedGlyph& glyph : layout->glyphs) ASSERT_TRUE(std::isfinite(glyph.pen.x + glyph.pen.y)) << text;
     }
+}
+
+TEST_F(TextLayoutTest, NamesAFontThatCannotBeReadOnceAndDrawsWithTheOthers) {
+    const std::string shipped = [] {
+        std::ifstream file("content/fonts/NotoSansDevanagari-Bold.ttf", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }();
+    ASSERT_GT(shipped.size(), 4096U);
+    for (const auto& [what, bytes] :
+         {std::pair<const char*, std::string>{"empty", ""},
+          {"not a font", "Devanagari"},
+          {"cut short", shipped.substr(0, 4096)},
+          {"its tables lost", shipped.substr(0, 12) + std::string(shipped.size(), '\xAB')}}) {
+        Restart();
+        WriteContent("fonts/NotoSansDevanagari-Bold.ttf", bytes);
+        SetTextLanguage("HI");
+        for (int time = 0; time < 2; ++time) {
+            const auto layout = LayOutText("नया a", {});
+            EXPECT_NE(layout->missing.find(U'न'), std::u32string::npos) << what;
+            EXPECT_EQ(layout->missing.find(U'a'), std::u32string::npos) << what;
+            for (const PlacedGlyph& glyph : layout->glyphs) glyph.font->Outline(glyph.glyph);
+        }
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("fonts/NotoSansDevanagari-Bold.ttf"))) << what;
+        EXPECT_THAT(LayOutText("Größte", {})->missing, IsEmpty()) << what;
+    }
+}
+
+TEST(Fonts, WithNoneNamesEachMissingFileOnceAndCountsEveryLetterMissing) {
+    const TempDir content;
+    const TempDir data;
+    Log::Capture log;
+    const Engine engine(EngineSettings{{content.Path()}, data.Path()});
+    const auto layout = LayOutText("a<sprite name=STAR>\n直", {});
+    EXPECT_EQ(layout->missing, U"a直");
+    EXPECT_TRUE(layout->glyphs.empty());
+    LayOutText("b", {});
+    EXPECT_THAT(log.Take(Log::ELevel::Error),
+                ElementsAre(HasSubstr("fonts/NotoSans-Bold"), HasSubstr("fonts/NotoSansDevanagari-Bold"),
+                            HasSubstr("fonts/NotoSansCJKsc-Bold")));
 }
 
 } // namespace
