@@ -60,7 +60,7 @@ void Catalogue::Mount(std::unique_ptr<FileSource> a_source) {
     try {
         index = source.Read(ContentIndex::FileName);
     } catch (const ReadError& error) {
-        Log::Error("The content folder {} has no index of its files ({}); make it with {}", source.Root(), error.what(),
+        Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
                    ContentIndex::Script);
         return;
     }

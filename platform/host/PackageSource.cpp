@@ -26,7 +26,7 @@ std::string PackageSource::Read(std::string_view a_name) const {
     if (!ContentIndex::IsInside(a_name)) throw ReadError(fmt::format("{}: is not a name inside the content", a_name));
     const std::string path = m_folder.empty() ? std::string(a_name) : (m_folder / a_name).generic_string();
     const std::unique_ptr<SDL_RWops, StreamCloser> stream(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!stream) throw ReadError(fmt::format("{}: cannot be opened in {}: {}", a_name, m_root, SDL_GetError()));
+    if (!stream) throw ReadError(fmt::format("{}: cannot be opened in {} ({})", a_name, m_root, SDL_GetError()));
 
     // The size is only a hint: a folder opened in the place of a file claims to be as large as can be.
     constexpr Sint64 LargestHint = Sint64{1} << 26;

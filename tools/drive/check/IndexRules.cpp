@@ -35,7 +35,7 @@ void EachFolderMatchesItsIndex(const CheckedContent&) {
         try {
             index = FolderSource(root).Read(ContentIndex::FileName);
         } catch (const ReadError& error) {
-            Log::Error("{}: has no index of its files ({}); make it with {}", where, error.what(),
+            Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
                        ContentIndex::Script);
             continue;
         }
