@@ -3,8 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 
 namespace Platform {
 
@@ -15,20 +14,24 @@ std::string_view WithoutExtension(std::string_view a_address) {
     return last != std::string_view::npos && a_address[last] == '.' ? a_address.substr(0, last) : a_address;
 }
 
-} // namespace
-
-std::string AssetFile::Name() const {
-    return key + path.extension().string();
+std::unique_ptr<FileSource> OpenContent(const std::filesystem::path& a_dir) {
+    if (const FileSourceMaker open = Engine::Settings().openContent) return open(a_dir);
+    return std::make_unique<FolderSource>(a_dir);
 }
+
+} // namespace
 
 std::string_view AssetFile::Id() const {
     return std::string_view(key).substr(key.rfind('/') + 1);
 }
 
+std::string_view AssetFile::Extension() const {
+    return std::string_view(name).substr(key.size());
+}
+
 std::string AssetFile::ReadText() const {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) throw ReadError(fmt::format("{}: cannot be opened", Name()));
-    return {std::istreambuf_iterator<char>(stream), {}};
+    if (!source) throw ReadError(fmt::format("{}: has no source", name));
+    return source->Read(name);
 }
 
 JsonDocument AssetFile::ReadJson() const {
@@ -39,16 +42,38 @@ Catalogue::Catalogue() {
     for (const std::filesystem::path& dir : Engine::Settings().contentDirs) Mount(dir);
 }
 
+Catalogue::Catalogue(std::vector<std::unique_ptr<FileSource>> a_layers) {
+    for (std::unique_ptr<FileSource>& layer : a_layers) Mount(std::move(layer));
+}
+
 void Catalogue::Mount(const std::filesystem::path& a_dir) {
-    std::error_code error;
-    for (std::filesystem::recursive_directory_iterator entry(a_dir, error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
-        const std::string key = entry->path().lexically_relative(a_dir).replace_extension().generic_string();
-        const AssetFile& file = m_files[key] = {key, entry->path()};
+    Mount(OpenContent(a_dir));
+}
+
+void Catalogue::Mount(std::unique_ptr<FileSource> a_source) {
+    // Files already found keep pointing at the source that was mounted first for a root.
+    auto same = std::ranges::find(m_sources, a_source->Root(), &FileSource::Root);
+    if (same == m_sources.end()) same = m_sources.insert(same, std::move(a_source));
+    const FileSource& source = **same;
+
+    std::string index;
+    try {
+        index = source.Read(ContentIndex::FileName);
+    } catch (const ReadError& error) {
+        Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
+                   ContentIndex::Script);
+        return;
+    }
+    for (const std::string_view name : ContentIndex::Lines(index)) {
+        if (!ContentIndex::IsInside(name) || name == ContentIndex::FileName) {
+            Log::Error("{}/{}: \"{}\" is not a file's place in the content", source.Root(), ContentIndex::FileName,
+                       name);
+            continue;
+        }
+        const std::string key(WithoutExtension(name));
+        const AssetFile& file = m_files[key] = {key, std::string(name), &source};
         if (key == "catalogue") ReadPrefixes(file);
     }
-    if (error) Log::Error("Cannot read the content folder {}: {}", a_dir.string(), error.message());
 }
 
 void Catalogue::ReadPrefixes(const AssetFile& a_file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/FileSource.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +41,8 @@ struct EngineSettings {
     std::vector<std::filesystem::path> contentDirs;
     std::filesystem::path dataDir;
     std::uint64_t seed = 1;
+    /// How a content folder is read; null reads it from the disk.
+    FileSourceMaker openContent = nullptr;
 };
 
 /// One run of the game, from launch to quit. There is at most one at a time; its end resets every `EngineState`.

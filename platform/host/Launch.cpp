@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 #include "platform/host/Device.h"
 #include "platform/host/InputTrace.h"
+#include "platform/host/PackageSource.h"
 #include "platform/scene/Scenes.h"
 
 #include <SDL.h>
@@ -56,7 +57,7 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_s
         return nullptr;
     };
 
-    EngineSettings settings{a_options.contentDirs, a_options.dataDir, a_seed};
+    EngineSettings settings{a_options.contentDirs, a_options.dataDir, a_seed, &PackageSource::Open};
     if (settings.contentDirs.empty()) {
         const std::optional<std::filesystem::path> found = FindContentFolder();
         if (!found) return refuse("The content folder was not found. Name it with --content.");

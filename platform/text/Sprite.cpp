@@ -82,7 +82,7 @@ Asset<Sprite> LoadByFileName(std::string_view a_name) {
 REGISTER_ASSET(Sprite)
 
 Asset<Sprite> Sprite::Load(const AssetFile& a_file) {
-    if (a_file.path.extension() == ".svg") return std::make_shared<Sprite>(a_file.ReadText(), a_file.Name());
+    if (a_file.Extension() == ".svg") return std::make_shared<Sprite>(a_file.ReadText(), a_file.Name());
     const JsonDocument document = a_file.ReadJson();
     if (const std::optional<JsonNode> other = document.Root().Find("sameAs")) return Assets::Require<Sprite>(*other);
     return std::make_shared<Sprite>(document.Root());

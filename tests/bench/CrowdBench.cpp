@@ -9,6 +9,7 @@
 #include "platform/navigation/NavGraph.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Component.h"
+#include "tests/support/ContentDir.h"
 
 #include <fmt/format.h>
 
@@ -239,7 +240,7 @@ std::filesystem::path FindContent(const char* a_program) {
 }
 
 int Run(const char* a_program) {
-    const TempDir benchContent;
+    Tests::ContentDir benchContent;
     for (const auto& [address, text] : Templates) benchContent.Write(fmt::format("templates/{}.json", address), text);
     const TempDir data;
     Log::Capture errors;

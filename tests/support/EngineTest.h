@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/scene/Component.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -38,13 +39,15 @@ protected:
     std::vector<std::string> Infos() { return m_log.Take(Platform::Log::ELevel::Info); }
 
     const std::filesystem::path& DataDir() const { return m_data.Path(); }
+    /// Where `WriteContent` puts its files.
+    const std::filesystem::path& ContentPath() const { return m_content.Path(); }
 
     float m_fps = 60;
 
 private:
     Platform::Log::Capture m_log;
     TempDir m_data;
-    TempDir m_content;
+    ContentDir m_content;
     std::unique_ptr<Platform::Engine> m_engine;
     int m_spawnCount = 0;
 };

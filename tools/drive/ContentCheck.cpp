@@ -21,6 +21,7 @@ void EveryFileLoads(const CheckedContent&) {
 }
 
 constexpr Rule Rules[] = {
+    EachFolderMatchesItsIndex,
     EveryFileLoads,
     LevelsNameWhatExists,
     EnemyBoxesNameEnemies,

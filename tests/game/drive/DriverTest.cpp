@@ -3,6 +3,7 @@
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Joystick.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/Near.h"
 #include "tools/drive/ContentCheck.h"
 #include "tools/drive/Report.h"
@@ -144,10 +145,22 @@ TEST_F(DriverTest, AnyLoggedErrorSpoilsTheReport) {
 }
 
 TEST_F(DriverTest, TheCheckNamesEachBrokenFile) {
-    const Platform::TempDir content;
+    ContentDir content;
     content.Write("templates/broken.json", R"({"components": {"Nonsense": {}}})");
     Assets::Files().Mount(content.Path());
     EXPECT_THAT(CheckContent(), Contains(AllOf(HasSubstr("templates/broken.json"), HasSubstr("Nonsense"))));
+}
+
+TEST(ContentIndexCheck, NamesEachFileThatTheIndexLacksOrThatIsGone) {
+    ContentDir overlay;
+    overlay.Write("templates/gone.json", "{}");
+    std::filesystem::remove(overlay.Path() / "templates/gone.json");
+    std::ofstream(overlay.Path() / "templates/extra.json") << "{}";
+    const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
+    Log::Capture log;
+    EXPECT_THAT(CheckContent(),
+                IsSupersetOf({AllOf(HasSubstr("templates/extra.json"), HasSubstr("missing from")),
+                              AllOf(HasSubstr("templates/gone.json"), HasSubstr("not in the folder"))}));
 }
 
 /// One fault, made by changing the first `from` in a file of the shipped content, and two things its problem names.
@@ -248,7 +261,7 @@ TEST_P(ContentCheckTest, NamesTheOneFaultOfTheShippedContent) {
     ASSERT_NE(at, std::string::npos) << fault.file << " no longer has " << fault.from;
     text.replace(at, std::strlen(fault.from), fault.to);
 
-    const Platform::TempDir overlay;
+    ContentDir overlay;
     overlay.Write(fault.file, text);
     const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
     Log::Capture log;

@@ -8,9 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 namespace Tests {
 
 using namespace Qelvar;
@@ -19,10 +16,8 @@ namespace {
 
 constexpr std::string_view TestContent = "tests/game/support/content";
 
-std::string ReadTestFile(const std::filesystem::path& a_file) {
-    std::ostringstream text;
-    text << std::ifstream(TestContent / a_file).rdbuf();
-    return text.str();
+std::string ReadTestFile(std::string_view a_name) {
+    return Platform::FolderSource(TestContent).Read(a_name);
 }
 
 int AmountOf(const ItemPtr& a_item) {
@@ -32,10 +27,8 @@ int AmountOf(const ItemPtr& a_item) {
 } // namespace
 
 GameTest::GameTest() {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(TestContent)) {
-        const std::filesystem::path file = entry.path().lexically_relative(TestContent);
-        if (entry.is_regular_file()) WriteContent(file, ReadTestFile(file));
-    }
+    const std::string index = ReadTestFile(Platform::ContentIndex::FileName);
+    for (const std::string_view name : Platform::ContentIndex::Lines(index)) WriteContent(name, ReadTestFile(name));
 }
 
 void GameTest::Launch() {

@@ -119,7 +119,7 @@ TEST_F(Templates, BadContentGivesOneErrorWithTheFileAndThePlace) {
 
     // A file that went missing after the content was mounted.
     WriteContent("templates/gone.json", "{}");
-    std::filesystem::remove(Assets::Files().Find("templates", "gone")->path);
+    std::filesystem::remove(ContentPath() / Assets::Files().Find("templates", "gone")->Name());
     EXPECT_EQ(Instantiate("gone"), nullptr);
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("templates/gone.json: cannot be opened")));
     EXPECT_THAT(Scenes::Roots(), IsEmpty());

@@ -6,6 +6,9 @@ class CheckedContent;
 
 // Each rule logs an error for each problem that it finds.
 
+/// Each content folder's index names exactly the files that it holds (IndexRules.cpp).
+void EachFolderMatchesItsIndex(const CheckedContent& a_content);
+
 /// Every id that the configuration names resolves (ConfigIdRules.cpp).
 void LevelsNameWhatExists(const CheckedContent& a_content);
 void EnemyBoxesNameEnemies(const CheckedContent& a_content);

@@ -1,0 +1,56 @@
+#include "platform/core/Engine.h"
+#include "platform/core/FileSource.h"
+#include "platform/core/JsonNode.h"
+#include "platform/core/Log.h"
+#include "tools/drive/check/Rules.h"
+
+#include <set>
+
+namespace Qelvar::Drive::Check {
+
+using namespace Platform;
+
+namespace {
+
+/// What the folder holds besides its index. Only the check lists a folder; the game reads the index.
+std::set<std::string, std::less<>> ListFiles(const std::filesystem::path& a_root) {
+    std::set<std::string, std::less<>> files;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(a_root, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
+        std::string name = entry->path().lexically_relative(a_root).generic_string();
+        if (name != ContentIndex::FileName) files.insert(std::move(name));
+    }
+    if (error) Log::Error("{}: the folder cannot be listed: {}", a_root.generic_string(), error.message());
+    return files;
+}
+
+} // namespace
+
+void EachFolderMatchesItsIndex(const CheckedContent&) {
+    for (const std::filesystem::path& root : Engine::Settings().contentDirs) {
+        const std::string where = root.generic_string();
+        std::string index;
+        try {
+            index = FolderSource(root).Read(ContentIndex::FileName);
+        } catch (const ReadError& error) {
+            Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
+                       ContentIndex::Script);
+            continue;
+        }
+        const std::set<std::string, std::less<>> files = ListFiles(root);
+        std::set<std::string, std::less<>> indexed;
+        for (const std::string_view name : ContentIndex::Lines(index)) indexed.emplace(name);
+        for (const std::string& name : files)
+            if (!indexed.contains(name))
+                Log::Error("{}: {} is missing from {}; make it again with {}", where, name, ContentIndex::FileName,
+                           ContentIndex::Script);
+        for (const std::string& name : indexed)
+            if (!files.contains(name))
+                Log::Error("{}: {} names {}, which is not in the folder; make it again with {}", where,
+                           ContentIndex::FileName, name, ContentIndex::Script);
+    }
+}
+
+} // namespace Qelvar::Drive::Check
