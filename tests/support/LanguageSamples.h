@@ -19,7 +19,7 @@ inline constexpr std::array<std::pair<const char*, const char*>, 13> LanguageSam
     {"IT", "Perché la città è più là"},
     {"DE", "Größte Stärke für den Trupp"},
     {"HI", "क्षेत्र के दुश्मनों को हराकर शक्ति पाएँ"},
-    {"ZH", "救出队员，直击首领！"},
+    {"ZH", "救出队员，击败首领！"},
     {"KO", "동료를 구하고 보스를 물리치세요!"},
 }};
 

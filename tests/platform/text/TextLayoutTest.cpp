@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/Font.h"
 #include "platform/text/RichText.h"
+#include "tests/support/ContentDir.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LanguageSamples.h"
 
@@ -183,7 +184,7 @@ TEST_F(TextLayoutTest, NamesAFontThatCannotBeReadOnceAndDrawsWithTheOthers) {
 }
 
 TEST(Fonts, WithNoneNamesEachMissingFileOnceAndCountsEveryLetterMissing) {
-    const TempDir content;
+    const ContentDir content;
     const TempDir data;
     Log::Capture log;
     const Engine engine(EngineSettings{{content.Path()}, data.Path()});
