@@ -50,6 +50,7 @@ constexpr Rule Rules[] = {
     LobbedShotsTouchNothing,
     ScenesHaveTheirOverlayAndPools,
     TheBossBarStartsActive,
+    ExplosionsShowOneOfTheirLooks,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };
