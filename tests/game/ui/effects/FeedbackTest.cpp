@@ -90,8 +90,8 @@ TEST_F(Feedback, AKillBurstsOnceInTheEnemysColourAndARemovalNotAtAll) {
 
 TEST_F(Feedback, EveryOneShotEffectRemovesItself) {
     using namespace Constants::VFX;
-    for (const std::string_view address :
-         {HIT, HIT_CRIT, DODGE, HEAL, UPGRADE, DEAD_GAZE, INVULNERABILITY, LVL_UP, EMOJI_POSITIVE, EMOJI_NEGATIVE}) {
+    for (const std::string_view address : {HIT, HIT_CRIT, DODGE, HEAL, UPGRADE, DEAD_GAZE, INVULNERABILITY, LVL_UP,
+                                           QUEST_BOMB, EMOJI_POSITIVE, EMOJI_NEGATIVE}) {
         const Ref effect = Instantiate(address);
         RunFor(4);
         EXPECT_TRUE(effect.Expired()) << address;
@@ -120,7 +120,8 @@ TEST_F(Feedback, ABlastBorrowsOneLookOfItsKindAndSizeFromThePoolAndGivesItBack) 
     };
     for (const auto& [blast, fuse, look, scale] :
          {Case{"projectiles/grenade_blast", 0, "blast_squad", 1.4F},
-          Case{"abilities/kill_blast_huge", 0, "blast_keg", 4.4F}, Case{"hazards/bomb", 1, "blast_enemy", 2}}) {
+          Case{"abilities/kill_blast_huge", 0, "blast_keg", 4.4F}, Case{"hazards/bomb", 1, "blast_enemy", 2},
+          Case{"abilities/kill_fire", 0, "blast_fire", 1.5F}}) {
         Spawn(fmt::format(R"({{ "extends": "{}" }})", blast), {.position = Vec3(3, 4, 0)});
         RunFor(fuse + 0.05F);
         const std::vector<PoolObject*> shown = Pooled<PoolObject>();
