@@ -51,6 +51,7 @@ constexpr Rule Rules[] = {
     LobbedShotsTouchNothing,
     ScenesHaveTheirOverlayAndPools,
     TheBossBarStartsActive,
+    ExplosionsShowOneOfTheirLooks,
     TimedEffectsUndoCleanly,
     ExperienceRisesStrictly,
 };

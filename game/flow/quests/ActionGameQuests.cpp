@@ -127,6 +127,8 @@ void ActionGameQuests::OnQuestCompleteRoutine(std::string_view a_id, ActionGameQ
     } else if (a_id == RESCUE_ESCAPE_POINT) {
         if (EndRescueSubject()) UIGeneral::ShowPopup(QUEST_RESCUE_COMPLETE, popupSeconds);
     } else if (a_id == BOMB_POINT) {
+        // The planted charge goes off where it stood.
+        QelvarStatics::PlayVFXByAddress(Constants::VFX::QUEST_BOMB, a_point->GetTransform().Position(), nullptr);
         UIGeneral::ShowPopup(QUEST_BOMB_COMPLETE, popupSeconds);
     } else if (a_id == COLLECT_POINT) {
         UIGeneral::ShowPopup(QUEST_COLLECT_COMPLETE, popupSeconds);

@@ -64,6 +64,7 @@ inline constexpr std::string_view UPGRADE = "Assets/_QelvarVisual/Prefabs/VFX/VF
 inline constexpr std::string_view DEAD_GAZE = "Assets/_QelvarVisual/Prefabs/VFX/VFX_DEADGAZE.prefab";
 inline constexpr std::string_view INVULNERABILITY = "Assets/_QelvarVisual/Prefabs/VFX/VFX_INVULNERABILITY.prefab";
 inline constexpr std::string_view LVL_UP = "Assets/_QelvarVisual/Prefabs/VFX/VFX_LVLUP.prefab";
+inline constexpr std::string_view QUEST_BOMB = "Assets/_QelvarVisual/Prefabs/VFX/VFX_QUEST_BOMB.prefab";
 inline constexpr std::string_view EMOJI_POSITIVE = "Assets/_QelvarVisual/Prefabs/VFX/EMOJI/VFX_EmojiPositive.prefab";
 inline constexpr std::string_view EMOJI_NEGATIVE = "Assets/_QelvarVisual/Prefabs/VFX/EMOJI/VFX_EmojiNegative.prefab";
 } // namespace VFX

@@ -244,6 +244,13 @@ constexpr ContentFault ContentFaults[] = {
      "scenes/ACTION", "material 0"},
     {"NoFadeOverlay", "scenes/LOBBY.json", "\"Fade\": { \"extends\": \"ui/fade\" }", "\"Fade\": {}", "scenes/LOBBY",
      "fade overlay"},
+    {"ExplosionShowingTwoLooks", "templates/vfx/blast_enemy.json",
+     "\"Star\": { \"extends\": \"vfx/blast\", \"active\": false", "\"Star\": { \"extends\": \"vfx/blast\"",
+     "blast_enemy/Star", "beside the chosen one"},
+    {"EndlessExplosion", "templates/vfx/blast_keg.json", "\"lifetime\": 1.1", "\"lifetime\": 0", "vfx/blast_keg",
+     "stay for good"},
+    {"BlastWithoutItsPool", "templates/hazards/bomb.json", "VFX_BLAST_ENEMY", "VFX_BLAST_BOMB", "hazards/bomb",
+     "no pool for"},
 };
 
 void PrintTo(const ContentFault& a_fault, std::ostream* o_stream) {

@@ -90,6 +90,10 @@ TEST_F(LevelQuestsTest, AFinishedQuestIsUsedUpPaysARingOfOrbsAndStartsTheNext) {
     Complete("BOMB_POINT");
     EXPECT_TRUE(ToastSays("SID_QUEST_BOMB_COMPLETE"));
     EXPECT_EQ(completed.Count(), 1);
+    // The planted charge goes off where the zone stood.
+    const auto charge = std::ranges::find(Scenes::Roots(), "VFX_QUEST_BOMB", &Object::Name);
+    ASSERT_NE(charge, Scenes::Roots().end());
+    EXPECT_THAT((*charge)->GetTransform().Position(), Near({-12, 0, 0}));
     EXPECT_FALSE(zone);
     EXPECT_THAT(Mode().Store->Items("QUEST"), ElementsAre(Item("QUEST", "BOMB", 0), Item("QUEST", "COLLECT", 1)));
 

@@ -228,9 +228,10 @@ void AbilitiesAndTreesNameWhatExists(const CheckedContent& a_content) {
 
 void CodeAddressesExist(const CheckedContent&) {
     namespace VFX = Constants::VFX;
-    for (const std::string_view address : {Constants::Path::CONFIG_PREFAB, Constants::Path::VFX_RES_BUNCH_PREFAB,
-                                           VFX::HIT, VFX::HIT_CRIT, VFX::DODGE, VFX::HEAL, VFX::UPGRADE, VFX::DEAD_GAZE,
-                                           VFX::INVULNERABILITY, VFX::LVL_UP, VFX::EMOJI_POSITIVE, VFX::EMOJI_NEGATIVE})
+    for (const std::string_view address :
+         {Constants::Path::CONFIG_PREFAB, Constants::Path::VFX_RES_BUNCH_PREFAB, VFX::HIT, VFX::HIT_CRIT, VFX::DODGE,
+          VFX::HEAL, VFX::UPGRADE, VFX::DEAD_GAZE, VFX::INVULNERABILITY, VFX::LVL_UP, VFX::QUEST_BOMB,
+          VFX::EMOJI_POSITIVE, VFX::EMOJI_NEGATIVE})
         RequireTemplate("the game", address);
     for (const auto type : {PickupItem::EType::XP, PickupItem::EType::ALL_XP_GRAB})
         RequireTemplate("the game", Constants::Path::Prefab(Constants::Path::PICKUPS_DIR, EnumName(type)));

@@ -52,5 +52,6 @@ void ShotsEnd(const CheckedContent& a_content);
 void LobbedShotsTouchNothing(const CheckedContent& a_content);
 void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content);
 void TheBossBarStartsActive(const CheckedContent& a_content);
+void ExplosionsShowOneOfTheirLooks(const CheckedContent& a_content);
 
 } // namespace Qelvar::Drive::Check

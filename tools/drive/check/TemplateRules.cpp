@@ -7,6 +7,7 @@
 #include "game/combat/subjects/Subject.h"
 #include "game/flow/props/SpawnObjectsInARow.h"
 #include "game/ui/hud/bars/UIActionBossHP.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "tools/drive/check/CheckedContent.h"
 #include "tools/drive/check/Rules.h"
@@ -19,6 +20,31 @@ namespace VFX = Constants::VFX;
 
 bool IsSquadUnit(const Subject& a_subject) {
     return a_subject.Type() == Subject::EType::PLAYER || a_subject.Type() == Subject::EType::ALLY;
+}
+
+const Component* FindByName(const Object& a_object, std::string_view a_class) {
+    for (const std::unique_ptr<Component>& component : a_object.Components())
+        if (component->Meta().name == a_class) return component.get();
+    return nullptr;
+}
+
+std::string TextField(const Component& a_component, std::string_view a_name) {
+    std::string found;
+    if (const ComponentFactory* factory = a_component.Meta().factory)
+        factory->visitTexts(a_component, [&](std::string_view a_field, const std::string& a_text) {
+            if (a_field == a_name) found = a_text;
+        });
+    return found;
+}
+
+/// At or above the object, within its template.
+bool EndsByItself(const Object& a_object) {
+    for (const Object* object = &a_object; object; object = object->Parent()) {
+        const auto* pooled = object->GetComponent<PoolObject>();
+        const auto* lifetime = object->GetComponent<Lifetime>();
+        if ((pooled && pooled->lifetime > 0) || (lifetime && lifetime->lifetime > 0)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -104,6 +130,40 @@ void ScenesHaveTheirOverlayAndPools(const CheckedContent& a_content) {
             if (!found->second.pools.contains(tag)) Log::Error("scenes/{}: it has no pool {} for its units", name, tag);
         if (!found->second.hasMaterial) Log::Error("scenes/{}: its pools have no material 0 for the fallen", name);
     }
+}
+
+void ExplosionsShowOneOfTheirLooks(const CheckedContent& a_content) {
+    OrderedSet<std::string> levelPools;
+    a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
+        const auto* pool = a_object.GetComponent<TheObjectPool>();
+        const auto* pools = pool && a_file == fmt::format("scenes/{}", Constants::Scene::ACTION)
+                                ? AuthoredField<std::vector<Pool>>(*pool, "m_pools")
+                                : nullptr;
+        if (pools)
+            for (const Pool& entry : *pools) levelPools.insert(entry.tag);
+    });
+    a_content.ForEachObject([&](std::string_view a_file, const Object& a_object) {
+        if (const Component* borrower = FindByName(a_object, "PlayPooledVFX")) {
+            const std::string tag = TextField(*borrower, "m_tag");
+            if (!levelPools.contains(tag))
+                Log::Error("{} {}: it plays the pooled effect {}, which the level has no pool for", a_file,
+                           a_object.Path(), tag);
+        }
+        if (!FindByName(a_object, "VFX_Explosion")) return;
+        // Each child is a look that shows alone, by chance: with fewer than two there is no chance.
+        if (a_object.Children().size() < 2)
+            Log::Error("{} {}: an explosion has fewer than two looks to choose from", a_file, a_object.Path());
+        for (const Object* variant : a_object.Children()) {
+            if (variant->IsActiveSelf())
+                Log::Error("{} {}: a look of an explosion is active, so it shows beside the chosen one", a_file,
+                           variant->Path());
+            if (!variant->GetComponentInChildren<ParticleSystem>(ESearch::All))
+                Log::Error("{} {}: a look of an explosion has no particles to show", a_file, variant->Path());
+        }
+        if (!EndsByItself(a_object))
+            Log::Error("{} {}: an explosion has no lifetime of its own or of its pool, so it would stay for good",
+                       a_file, a_object.Path());
+    });
 }
 
 void TheBossBarStartsActive(const CheckedContent& a_content) {

@@ -91,7 +91,7 @@ TEST_F(Feedback, AKillBurstsOnceInTheEnemysColourAndARemovalNotAtAll) {
 TEST_F(Feedback, EveryOneShotEffectRemovesItself) {
     using namespace Constants::VFX;
     for (const std::string_view address : {HIT, HIT_CRIT, DODGE, HEAL, UPGRADE, DEAD_GAZE, INVULNERABILITY, LVL_UP,
-                                           EMOJI_POSITIVE, EMOJI_NEGATIVE, std::string_view("vfx/explosion")}) {
+                                           QUEST_BOMB, EMOJI_POSITIVE, EMOJI_NEGATIVE}) {
         const Ref effect = Instantiate(address);
         RunFor(4);
         EXPECT_TRUE(effect.Expired()) << address;
@@ -109,6 +109,31 @@ TEST_F(Feedback, AnExplosionShowsOneVariantAtATime) {
         explosion.SetActive(true);
     }
     EXPECT_THAT(seen, ElementsAre("A", "B", "C"));
+}
+
+TEST_F(Feedback, ABlastBorrowsOneLookOfItsKindAndSizeFromThePoolAndGivesItBack) {
+    struct Case {
+        const char* blast;
+        float fuse;
+        const char* look;
+        float scale;
+    };
+    for (const auto& [blast, fuse, look, scale] :
+         {Case{"projectiles/grenade_blast", 0, "blast_squad", 1.4F},
+          Case{"abilities/kill_blast_huge", 0, "blast_keg", 4.4F}, Case{"hazards/bomb", 1, "blast_enemy", 2},
+          Case{"abilities/kill_fire", 0, "blast_fire", 1.5F}}) {
+        Spawn(fmt::format(R"({{ "extends": "{}" }})", blast), {.position = Vec3(3, 4, 0)});
+        RunFor(fuse + 0.05F);
+        const std::vector<PoolObject*> shown = Pooled<PoolObject>();
+        ASSERT_EQ(shown.size(), 1U) << blast;
+        const Object& explosion = shown[0]->GetObject();
+        EXPECT_EQ(explosion.Name(), look);
+        EXPECT_THAT(explosion.GetTransform().Position(), Near({3, 4, 0}));
+        EXPECT_NEAR(explosion.GetTransform().LocalScale().x, scale, 1e-4F) << blast;
+        EXPECT_EQ(std::ranges::count_if(explosion.Children(), &Object::IsActive), 1) << blast;
+        RunFor(1.5F);
+        EXPECT_THAT(Pooled<PoolObject>(), IsEmpty()) << blast;
+    }
 }
 
 TEST_F(Feedback, APeriodicEffectComesAfterEachDelayWhileEnabled) {
