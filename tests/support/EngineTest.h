@@ -38,6 +38,7 @@ protected:
     std::vector<std::string> Infos() { return m_log.Take(Platform::Log::ELevel::Info); }
 
     const std::filesystem::path& DataDir() const { return m_data.Path(); }
+    Platform::Engine& TheEngine() { return *m_engine; }
 
     float m_fps = 60;
 
