@@ -3,14 +3,14 @@
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
-if(NOT QELVAR_ARM64_SYSROOT)
-    set(QELVAR_ARM64_SYSROOT "$ENV{QELVAR_ARM64_SYSROOT}")
+# The environment's folder wins over the one that a build folder remembers.
+if(NOT "$ENV{QELVAR_ARM64_SYSROOT}" STREQUAL "")
+    set(QELVAR_ARM64_SYSROOT "$ENV{QELVAR_ARM64_SYSROOT}" CACHE PATH "The folder with the arm64 libraries and headers" FORCE)
 endif()
 if(NOT IS_DIRECTORY "${QELVAR_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu")
     message(FATAL_ERROR "QELVAR_ARM64_SYSROOT must name a folder with the arm64 libraries; scripts/test-arm64 "
                         "makes one")
 endif()
-set(QELVAR_ARM64_SYSROOT "${QELVAR_ARM64_SYSROOT}" CACHE PATH "The folder with the arm64 libraries and headers")
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QELVAR_ARM64_SYSROOT)
 
 set(CMAKE_SYSROOT "${QELVAR_ARM64_SYSROOT}")
