@@ -5,7 +5,8 @@ set(CMAKE_SYSTEM_PROCESSOR aarch64)
 
 # The environment's folder wins over the one that a build folder remembers.
 if(NOT "$ENV{QELVAR_ARM64_SYSROOT}" STREQUAL "")
-    set(QELVAR_ARM64_SYSROOT "$ENV{QELVAR_ARM64_SYSROOT}" CACHE PATH "The folder with the arm64 libraries and headers" FORCE)
+    set(QELVAR_ARM64_SYSROOT "$ENV{QELVAR_ARM64_SYSROOT}"
+        CACHE PATH "The folder with the arm64 libraries and headers" FORCE)
 endif()
 if(NOT IS_DIRECTORY "${QELVAR_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu")
     message(FATAL_ERROR "QELVAR_ARM64_SYSROOT must name a folder with the arm64 libraries; scripts/test-arm64 "
