@@ -1,6 +1,7 @@
 #include "platform/host/EventTranslator.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineState.h"
 #include "platform/host/Viewport.h"
 #include "platform/input/Input.h"
 
@@ -27,9 +28,27 @@ std::optional<EKey> KeyAt(SDL_Scancode a_place) {
     }
 }
 
+struct Lifecycle {
+    bool inBackground = false;
+};
+
+void EnterBackground() {
+    EngineState<Lifecycle>().inBackground = true;
+    if (Engine::HasFocus())
+        ChangeFocus(false);
+    else
+        Engine::Phase(EPhase::Commit).Raise();
+}
+
+/// A window that takes the keyboard is in the foreground, whether or not the system has said so yet.
+void EnterForeground() {
+    EngineState<Lifecycle>().inBackground = false;
+    ChangeFocus(true);
+}
+
 void TranslateWindow(const SDL_WindowEvent& a_event) {
     switch (a_event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: return ChangeFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return EnterForeground();
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED: return ChangeFocus(false);
     case SDL_WINDOWEVENT_RESTORED:
@@ -51,6 +70,23 @@ void ChangeFocus(bool a_focused) {
     Engine::SetFocus(a_focused);
 }
 
+bool TranslateLifecycle(const SDL_Event& a_event) {
+    switch (a_event.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+    case SDL_APP_TERMINATING: EnterBackground(); return true;
+    case SDL_APP_LOWMEMORY: Engine::Phase(EPhase::Commit).Raise(); return true;
+    // Until the app is back for good, it still may not draw.
+    case SDL_APP_WILLENTERFOREGROUND: return true;
+    case SDL_APP_DIDENTERFOREGROUND: EnterForeground(); return true;
+    default: return false;
+    }
+}
+
+bool IsInBackground() {
+    return EngineState<Lifecycle>().inBackground;
+}
+
 EventTranslator::EventTranslator(glm::ivec2 a_pixels, glm::ivec2 a_points)
     : m_pixels(a_pixels), m_points(glm::max(a_points, 1)), m_viewport(GameViewport(a_pixels)) {}
 
@@ -68,9 +104,7 @@ void EventTranslator::Translate(const SDL_Event& a_event) const {
         if (const auto key = KeyAt(a_event.key.keysym.scancode)) Input::Get().SetKey(*key, a_event.type == SDL_KEYDOWN);
         return;
     case SDL_WINDOWEVENT: return TranslateWindow(a_event.window);
-    case SDL_APP_WILLENTERBACKGROUND: return ChangeFocus(false);
-    case SDL_APP_DIDENTERFOREGROUND: return ChangeFocus(true);
-    default: return;
+    default: TranslateLifecycle(a_event); return;
     }
 }
 

@@ -29,4 +29,13 @@ private:
 /// Tells the game that it has gained or lost the focus. A loss lets go of every finger and key.
 void ChangeFocus(bool a_focused);
 
+/// Takes what the system says of the app as a whole. Going to the background and being ended lose the focus; they and
+/// low memory commit the preferences at once, since the system may end a background app without a word. Gives whether
+/// the event was one of these. The system may send them while the app is about to be stopped, so they are also taken
+/// as they are sent (see `FrameLoop`), and a second delivery changes nothing.
+bool TranslateLifecycle(const SDL_Event& a_event);
+
+/// From going to the background until the return: nothing may be stepped or drawn then.
+bool IsInBackground();
+
 } // namespace Platform

@@ -9,34 +9,50 @@
 
 #include <SDL.h>
 
-#include <thread>
-
 namespace Platform {
 
 FrameLoop::FrameLoop(Engine& a_engine, Window& a_window) : m_engine(a_engine), m_window(a_window) {
     Device::UrlOpened().Add(this, &FrameLoop::OpenBrowser);
+    SDL_AddEventWatch(&FrameLoop::Watch, this);
+}
+
+FrameLoop::~FrameLoop() {
+    SDL_DelEventWatch(&FrameLoop::Watch, this);
 }
 
 void FrameLoop::Run() {
-    for (TakeEvents(); !m_quitting; TakeEvents()) {
-        ApplyKeepAwake();
-        if (!std::exchange(m_windowChanged, false) && !Engine::HasFocus()) continue;
-        Step();
-        if (!m_window.IsMinimised()) Draw();
-        Pace();
+    while (Turn()) {
     }
     // To the game, quitting is going to the background for good.
     ChangeFocus(false);
 }
 
+bool FrameLoop::Turn() {
+    TakeEvents();
+    if (m_quitting) return false;
+    ApplyKeepAwake();
+    if (IsInBackground() || (!std::exchange(m_windowChanged, false) && !Engine::HasFocus())) return true;
+    Step();
+    if (!m_window.IsMinimised()) Draw();
+    Pace();
+    return true;
+}
+
+// A phone's system may stop or end the app as soon as it has told it, before the queue is read. Sent on the game's
+// own thread, the news is taken at once; from another, the game would race itself, so it waits in the queue.
+int FrameLoop::Watch(void* a_loop, SDL_Event* a_event) {
+    if (std::this_thread::get_id() == static_cast<FrameLoop*>(a_loop)->m_thread) TranslateLifecycle(*a_event);
+    return 0;
+}
+
 void FrameLoop::TakeEvents() {
-    if (!Engine::HasFocus()) {
+    if (!Engine::HasFocus() || IsInBackground()) {
         SDL_WaitEvent(nullptr);
         m_frameStart = Stopwatch::now();
     }
     const EventTranslator translator(m_window.PixelSize(), m_window.PointSize());
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        m_quitting |= event.type == SDL_QUIT;
+        m_quitting |= event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING;
         m_windowChanged |= event.type == SDL_WINDOWEVENT;
         translator.Translate(event);
     }
@@ -58,6 +74,7 @@ void FrameLoop::Draw() {
     const glm::ivec2 pixels = m_window.PixelSize();
     m_renderer.Draw(pixels, GameViewport(pixels));
     m_window.Present();
+    ++m_framesDrawn;
 }
 
 void FrameLoop::ApplyKeepAwake() const {

@@ -41,6 +41,7 @@ protected:
     const std::filesystem::path& DataDir() const { return m_data.Path(); }
     /// Where `WriteContent` puts its files.
     const std::filesystem::path& ContentPath() const { return m_content.Path(); }
+    Platform::Engine& TheEngine() { return *m_engine; }
 
     float m_fps = 60;
 
