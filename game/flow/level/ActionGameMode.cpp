@@ -100,7 +100,7 @@ Task<> ActionGameMode::ArrivalRoutine() {
         PController->Squad()->ToggleUnits(true);
     }
     GameMode::PostBeginPlay();
-    Audio::PlaySound(Constants::Sound::GO, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::GO);
     SetState(EActionState::RUNNING);
     if (UIAction::Exist()) UIAction::I().BeginPlay(*this);
     e_onGameStart.Raise(*m_currentLevelData, GetDifficultyCoefficient());
