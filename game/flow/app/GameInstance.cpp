@@ -11,7 +11,6 @@
 #include "game/flow/modes/GameMode.h"
 #include "game/flow/statics/Pause.h"
 #include "game/ui/general/UIGeneral.h"
-#include "platform/core/BuildSettings.h"
 #include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Advertising.h"
@@ -98,10 +97,10 @@ void GameInstance::InitNotifications() const {
     if (!manager) return;
     using namespace Constants::SID::Notification;
     const auto text = [](std::string_view a_sid) { return Locale::GetText(a_sid); };
-    manager->Initialize(std::string(BuildSettings::PackageId),
-                        {text(DAY_1_TITLE), text(DAY_1_DESC), text(DAY_2_TITLE), text(DAY_2_DESC), text(DAY_3_TITLE),
-                         text(DAY_3_DESC), text(DAY_7_TITLE), text(DAY_7_DESC), text(HOURS_8_TITLE),
-                         text(HOURS_8_DESC)});
+    // No channel name: the manager's is the package's identifier.
+    manager->Initialize({}, {text(DAY_1_TITLE), text(DAY_1_DESC), text(DAY_2_TITLE), text(DAY_2_DESC),
+                             text(DAY_3_TITLE), text(DAY_3_DESC), text(DAY_7_TITLE), text(DAY_7_DESC),
+                             text(HOURS_8_TITLE), text(HOURS_8_DESC)});
 }
 
 void GameInstance::OnDestroyRoutine() {

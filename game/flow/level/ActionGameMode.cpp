@@ -100,13 +100,18 @@ Task<> ActionGameMode::ArrivalRoutine() {
         PController->Squad()->ToggleUnits(true);
     }
     GameMode::PostBeginPlay();
-    Audio::PlaySound(Constants::Sound::GO, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::GO);
     SetState(EActionState::RUNNING);
     if (UIAction::Exist()) UIAction::I().BeginPlay(*this);
     e_onGameStart.Raise(*m_currentLevelData, GetDifficultyCoefficient());
     Analytics_LevelStartEvent();
-    // The level's time counts from before the arrival, and an end that came during it was held until now.
-    if (m_timers->MainTimerState() == Timer::ETimerState::FINISHED && !HasRemainedBosses()) GameOver();
+    // The main timer counts from before the arrival, and time that ran out during it ends the level now.
+    EndIfTimeRanOut();
+}
+
+void ActionGameMode::EndIfTimeRanOut() {
+    const bool timeRanOut = m_timers->MainTimerState() == Timer::ETimerState::FINISHED && !HasRemainedBosses();
+    if (timeRanOut && Initialized() && !IsOver()) GameOver();
 }
 
 void ActionGameMode::GameModeUpdate(float a_deltaTime) {
@@ -137,7 +142,7 @@ void ActionGameMode::ToggleSubsToLevel(bool a_on) {
 // Time runs on for a moment after the end, so each of the next four can still be called then.
 
 void ActionGameMode::OnTimerStateChange(Timer::ETimerState a_state) {
-    if (a_state == Timer::ETimerState::FINISHED && !HasRemainedBosses() && !IsOver()) GameOver();
+    if (a_state == Timer::ETimerState::FINISHED) EndIfTimeRanOut();
 }
 
 void ActionGameMode::OnSubTimerStateChange(Timer::ETimerState a_state) {

@@ -31,7 +31,8 @@ public:
     /// Null in any other scene.
     static ActionGameMode* Current() { return Exist() ? I().As<ActionGameMode>() : nullptr; }
 
-    /// Stops time for PAUSED and GAME_OVER, and starts it for the others. Nothing follows GAME_OVER.
+    /// Stops time for PAUSED and GAME_OVER, and starts it for the others unless the settings are open. Nothing follows
+    /// GAME_OVER.
     static void SetState(EActionState a_state);
 
     /// A walkable point about that far from the leader, in a random direction. False when it came out too close.
@@ -69,6 +70,9 @@ private:
 
     void ToggleSubsToLevel(bool a_on);
     void OnTimerStateChange(Timer::ETimerState a_state);
+    /// Ends a running level whose main timer has finished with no boss left to come. Before the level runs it does
+    /// nothing, and the end of the arrival asks again.
+    void EndIfTimeRanOut();
     void OnSubTimerStateChange(Timer::ETimerState a_state);
     void OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_reason) {
         e_onSubjectEndPlay.Raise(a_subj, a_reason);

@@ -108,7 +108,7 @@ void ActionGameQuests::OnQuestComplete(const QuestPtr& a_quest) {
     if (zone) OnQuestCompleteRoutine(pointId, zone->GetObject().GetComponent<ActionGameQuestPoint>());
     GameInstance::HapticPlay();
     ToggleQuestPoint(false, pointId);
-    Audio::PlaySound(Constants::Sound::QUEST_COMPLETE, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::QUEST_COMPLETE);
     if (Subject* leader = mode.Player()) leader->SomeEventHappen(ESomeEvents::QUEST_COMPLETE);
     mode.Store->Remove(Constants::Item::TYPE_QUEST, a_quest->IdWithoutPrefix(), 1, false);
     e_onQuestComplete.Raise(a_quest, position);

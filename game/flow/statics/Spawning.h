@@ -9,12 +9,16 @@ namespace Qelvar::QelvarStatics {
 void PlayVFXByAddress(std::string_view a_address, Vec3 a_position, Object* a_instigator);
 void PlayVFXByAddress(std::string_view a_address, Transform& a_parent, Object* a_instigator);
 
+/// An effect from the pool of that tag, unturned at the position, at once, on screen or not. The second also scales it
+/// uniformly. Null when the pool gives nothing.
+Object* PlayVFXFromPool(std::string_view a_tag, Vec3 a_position);
+Object* PlayVFXFromPool(std::string_view a_tag, Vec3 a_position, float a_scale);
+
 void PlayVFXLegoColored(Color a_color, Vec3 a_position, float a_scale);
 void PlayVFXLegoBlow(Vec3 a_position, float a_scale);
 void PlayVFXDeltaScore(Vec3 a_position, const DeltaScoreVisual::ShowData& a_data);
 
 /// Unturned and without a parent. Null when it cannot be loaded, or when the instigator is gone by then.
 Task<Object*> SpawnProjectileAsync(std::string a_address, Vec3 a_position, Ref<Object> a_instigator);
-Object* SpawnProjectileFromPool(std::string_view a_tag, Vec3 a_position);
 
 } // namespace Qelvar::QelvarStatics

@@ -7,8 +7,7 @@ namespace Qelvar {
 /// crowd can set off at once.
 class PlayPooledVFX final : public Component {
     void OnEnable() override {
-        Object* effect = QelvarStatics::SpawnProjectileFromPool(m_tag, GetTransform().Position());
-        if (effect) effect->GetTransform().SetLocalScale(Vec3(GetTransform().WorldScale().x * m_scale));
+        QelvarStatics::PlayVFXFromPool(m_tag, GetTransform().Position(), GetTransform().WorldScale().x * m_scale);
     }
 
     /// The pool's tag.

@@ -4,6 +4,7 @@
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/StartConfig.h"
 #include "game/flow/config/SubjectsConfig.h"
+#include "platform/core/BuildSettings.h"
 #include "platform/scene/Scenes.h"
 #include "tests/game/support/GameTest.h"
 #include "tools/drive/Sight.h"
@@ -136,6 +137,17 @@ TEST_F(GameInstanceTest, HapticsFollowTheSavedSwitch) {
         GameInstance::HapticPlay();
         EXPECT_EQ(haptics.impacts, enabled);
     }
+}
+
+TEST_F(GameInstanceTest, RemindersGoOutOnThePackagesChannelWithTheGamesOwnTexts) {
+    const auto& reminders = NotificationService::Provide<FakeNotifications>();
+    Launch();
+    UntilStarted();
+    Engine::SetFocus(false);
+    EXPECT_EQ(reminders.channel.id, BuildSettings::PackageId);
+    std::vector<std::string> titles;
+    for (const auto& reminder : reminders.Contents().scheduled) titles.push_back(reminder.title);
+    EXPECT_THAT(titles, ElementsAre("A new day in camp", testing::_, testing::_, testing::_, "The bus is waiting!"));
 }
 
 TEST_F(GameInstanceTest, InterstitialsAreOffAndAMissingRewardedAdvertisementSaysSo) {
