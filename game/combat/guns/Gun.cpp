@@ -211,7 +211,7 @@ void Gun::Shot() {
 }
 
 void Gun::Swing() {
-    Audio::PlaySound(Constants::Sound::SWOOSH, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::SWOOSH);
     const Vec2 position = GetTransform().Position2D();
     const Vec2 towardsTarget = m_currentAim->GetTransform().Position2D() - position;
     for (Health* enemy : GetEnemiesInRange(GetRange(EWeapon::GUN_MELEE))) {

@@ -167,7 +167,7 @@ void Squad::ReviveSquadUnit(Subject& a_subj) {
     // After the gun, which starts aiming by itself if this activates it.
     a_subj.GetObject().SetActive(true);
     a_subj.SomeEventHappen(ESomeEvents::REVIVE);
-    Audio::PlaySound(Constants::Sound::SWOOSH_SUCCESS, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::SWOOSH_SUCCESS);
 }
 
 void Squad::OnSubjectEndPlayEvent(Subject& a_subj, Subject::EDestroyReason a_destroyReason) {

@@ -107,7 +107,7 @@ Task<> Squad::SpawnSquadSupportUnitCoroutine(int a_index) {
             if (record && !record->IsForLeaderOnly()) abilities->ApplyAbility(id);
         }
     }
-    Audio::PlaySound(Constants::Sound::SWOOSH_SUCCESS, -1, Audio::ESFXType::IN_GAME);
+    Audio::PlaySound(Constants::Sound::SWOOSH_SUCCESS);
 }
 
 ItemStorePtr Squad::SupportLoadout(int a_index) const {
