@@ -12,6 +12,8 @@ namespace {
 /// The layouts of the texts that were asked for lately, in the current language.
 class LayoutCache {
 public:
+    const ShapedText& Shaped(std::string_view a_text) { return Find(a_text).shaped; }
+
     std::shared_ptr<const TextLayout> Get(std::string_view a_text, const TextFormat& a_format, Vec2 a_box) {
         Entry& entry = Find(a_text);
         for (const Setting& setting : entry.settings)
@@ -62,6 +64,10 @@ private:
 
 std::shared_ptr<const TextLayout> LayOutText(std::string_view a_text, const TextFormat& a_format, Vec2 a_box) {
     return EngineState<LayoutCache>().Get(a_text, a_format, a_box);
+}
+
+float HeightOfTwoLines(std::string_view a_text, const TextFormat& a_format) {
+    return HeightOfTwoLines(EngineState<LayoutCache>().Shaped(a_text), a_format);
 }
 
 void SetTextLanguage(std::string_view a_code) {

@@ -76,6 +76,10 @@ struct TextLayout {
 std::shared_ptr<const TextLayout> LayOutText(std::string_view a_text, const TextFormat& a_format,
                                              Vec2 a_box = Vec2(Unbounded));
 
+/// The least height that the text takes on more than one line at the format's size, its size tags counted; infinite
+/// for a text that cannot be split.
+float HeightOfTwoLines(std::string_view a_text, const TextFormat& a_format);
+
 /// Chooses glyph forms and line-breaking rules for the layouts that follow, by a two-letter code in either case.
 void SetTextLanguage(std::string_view a_code);
 

@@ -137,4 +137,22 @@ TextLayout Typeset(const ShapedText& a_text, const TextFormat& a_format, Vec2 a_
     return layout;
 }
 
+float HeightOfTwoLines(const ShapedText& a_text, const TextFormat& a_format) {
+    const auto& clusters = a_text.clusters;
+    if (clusters.size() < 2) return Unbounded;
+    // A line is as tall as its largest letter, and more lines than two are taller still: the least height comes from
+    // the one place of the split where the tallest letters above and below it are smallest together.
+    std::vector<float> tallestBelow(clusters.size());
+    float tallest = 0;
+    for (size_t i = clusters.size(); i-- > 1;)
+        tallestBelow[i] = tallest = std::max(tallest, a_text.StyleOf(clusters[i]).scale);
+    float least = Unbounded;
+    float tallestAbove = 0;
+    for (size_t i = 1; i < clusters.size(); ++i) {
+        tallestAbove = std::max(tallestAbove, a_text.StyleOf(clusters[i - 1]).scale);
+        least = std::min(least, tallestAbove + tallestBelow[i] * a_format.lineSpacing);
+    }
+    return least * LineHeight * a_format.size;
+}
+
 } // namespace Platform

@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Widget.h"
 
 namespace Platform {
 
@@ -21,6 +23,10 @@ void Canvases::Remove(Canvas& a_canvas) {
     std::erase(a_canvas.Space() == ECanvasSpace::SCREEN ? m_onScreen : m_inWorld, &a_canvas);
 }
 
+void Canvases::MarkChanged(Graphic& a_graphic) {
+    m_changed.emplace_back(&a_graphic);
+}
+
 void Canvases::Settle() {
     if (std::exchange(m_screenSize, Screen::Size()) != Screen::Size())
         for (Canvas* canvas : m_onScreen) canvas->InvalidateLayout();
@@ -28,6 +34,8 @@ void Canvases::Settle() {
     for (size_t i = 0; i < m_stale.size(); ++i)
         if (Canvas* canvas = m_stale[i].Get()) canvas->Settle();
     m_stale.clear();
+    for (const Ref<Graphic>& graphic : std::exchange(m_changed, {}))
+        if (graphic && graphic->IsActiveAndEnabled() && graphic->GetWidget().GetCanvas()) graphic->OnLaidOut();
 }
 
 void Canvases::RoutePointers() {

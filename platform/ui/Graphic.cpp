@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Canvases.h"
 #include "platform/ui/Widget.h"
 
 namespace Platform {
@@ -17,9 +19,10 @@ void Graphic::OnCreate() {
     GetWidget().m_graphics.emplace_back(this);
 }
 
-void Graphic::ContentChanged() const {
+void Graphic::ContentChanged() {
     const Widget* widget = GetComponent<Widget>();
     if (widget && widget->m_fit != EFit::NONE) widget->InvalidateLayout();
+    EngineState<Canvases>().MarkChanged(*this);
 }
 
 } // namespace Platform

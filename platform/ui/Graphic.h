@@ -33,10 +33,15 @@ public:
 
 protected:
     void OnCreate() override;
-    /// To be called when `ContentLength` may have changed.
-    void ContentChanged() const;
+    /// To be called when what it shows has changed, and so perhaps `ContentLength`.
+    void ContentChanged();
+    /// Once its widget has been laid out, and at the end of a frame in which its content changed.
+    virtual void OnLaidOut() {}
 
 private:
+    friend class Canvases;
+    friend class Widget;
+
     Color m_color;
     bool m_grey = false;
 

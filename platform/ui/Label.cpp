@@ -17,38 +17,50 @@ void Label::SetFontSize(float a_size) {
 }
 
 std::shared_ptr<const TextLayout> Label::Typeset() const {
-    return LayOutText(m_text, Format(), GetWidget().Size());
+    return TypesetIn(GetWidget().Size());
 }
 
 bool Label::IsOneLine() const {
-    return !m_wrap || GetWidget().Size().y < 2 * LineHeight * m_fontSize;
+    return IsOneLineIn(GetWidget().Size());
 }
 
 void Label::Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const {
     if (m_text.empty()) return;
     TextPaint paint{.color = a_color, .grey = IsGrey()};
     if (!m_outlined) paint.outline = paint.shadow = 0;
-    auto layout = LayOutText(m_text, Format(), a_rect.Size());
-    // A translation too long for a button or a counter is drawn cut off; the game goes on.
-    if (layout->overflows && a_rect.Size().x > 0 && IsOneLine() && m_toldTooLong != m_text) {
-        m_toldTooLong = m_text;
-        Log::Warning("{}: \"{}\" is too long for its line even at size {}", GetObject().Path(), m_text,
-                     layout->fontSize);
-    }
-    a_list.AddText(std::move(layout), a_rect, paint);
+    a_list.AddText(TypesetIn(a_rect.Size()), a_rect, paint);
 }
 
 std::optional<float> Label::ContentLength(int a_axis, float a_width) const {
     if (m_text.empty()) return 0;
     const Vec2 box(a_axis == 0 ? Unbounded : a_width, Unbounded);
     // The spare unit keeps rounding from wrapping a text in the very box that was made for it.
-    return std::ceil(LayOutText(m_text, Format(), box)->size[a_axis]) + 1;
+    return std::ceil(LayOutText(m_text, Format(!m_wrap), box)->size[a_axis]) + 1;
 }
 
-TextFormat Label::Format() const {
+void Label::OnLaidOut() {
+    const Vec2 size = GetWidget().LocalRect().Size();
+    if (m_text.empty() || !(size.x > 0) || m_toldTooLong == m_text || !IsOneLineIn(size)) return;
+    // A translation too long for a button or a counter is drawn cut off; the game goes on.
+    const std::shared_ptr<const TextLayout> layout = TypesetIn(size);
+    if (!layout->overflows) return;
+    m_toldTooLong = m_text;
+    Log::Warning("{}: \"{}\" is too long for its line even at size {}", GetObject().Path(), m_text, layout->fontSize);
+}
+
+bool Label::IsOneLineIn(Vec2 a_size) const {
+    if (!m_wrap) return true;
+    return !GetWidget().Fits(1) && a_size.y < HeightOfTwoLines(m_text, Format(false));
+}
+
+std::shared_ptr<const TextLayout> Label::TypesetIn(Vec2 a_size) const {
+    return LayOutText(m_text, Format(IsOneLineIn(a_size)), a_size);
+}
+
+TextFormat Label::Format(bool a_oneLine) const {
     return {.size = m_fontSize,
             .minSize = std::min(m_minFontSize, m_fontSize),
-            .wrap = m_wrap,
+            .wrap = !a_oneLine,
             .align = m_align,
             .verticalAlign = m_verticalAlign};
 }

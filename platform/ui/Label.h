@@ -8,7 +8,9 @@
 
 namespace Platform {
 
-/// Rich text with inline sprites. It wraps in its rectangle, and shrinks as far as `m_minFontSize` to fit it.
+/// Rich text with inline sprites. It wraps in its rectangle, and shrinks as far as `m_minFontSize` to fit it. A label
+/// meant for one line is set on one line, however it is told to wrap; one that is too long for it even at the smallest
+/// size is cut off and told once.
 class Label final : public Graphic {
 public:
     const std::string& Text() const { return m_text; }
@@ -17,14 +19,19 @@ public:
 
     /// The text as it is set in the rectangle.
     std::shared_ptr<const TextLayout> Typeset() const;
-    /// It is meant to be read on one line: it does not wrap, or its rectangle is too low for two lines at its size.
+    /// It is meant to be read on one line: it does not wrap, or its rectangle is too low for two lines of its text at
+    /// its size. The height of a rectangle that fits its text counts for nothing.
     bool IsOneLine() const;
 
     void Draw(DrawList& a_list, const Rect& a_rect, Color a_color) const override;
     std::optional<float> ContentLength(int a_axis, float a_width) const override;
 
 private:
-    TextFormat Format() const;
+    void OnLaidOut() override;
+
+    bool IsOneLineIn(Vec2 a_size) const;
+    std::shared_ptr<const TextLayout> TypesetIn(Vec2 a_size) const;
+    TextFormat Format(bool a_oneLine) const;
 
     std::string m_text;
     float m_fontSize = 48;
@@ -35,7 +42,7 @@ private:
     /// False gives bare letters, for dark text on a light ground.
     bool m_outlined = true;
     /// The last text that was too long for its line, which has been told once.
-    mutable std::string m_toldTooLong;
+    std::string m_toldTooLong;
 
     AUTHORED_FIELDS(Label, Graphic, m_text, m_fontSize, m_minFontSize, m_wrap, m_align, m_verticalAlign, m_outlined)
 };

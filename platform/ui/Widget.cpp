@@ -168,6 +168,8 @@ void Widget::Place(const Rect& a_slot, bool a_byLayout) {
 
 void Widget::Resize(Vec2 a_size) {
     m_laidOutSize = a_size;
+    for (const Ref<Graphic>& graphic : m_graphics)
+        if (graphic && graphic->IsEnabled()) graphic->OnLaidOut();
     const LayoutGroup* layout = ActiveLayout();
     if (layout) layout->PlaceChildren();
     for (const Ref<Widget>& child : m_children)

@@ -58,6 +58,8 @@ public:
     Vec2 ScreenToLocal(Vec2 a_pixel) const;
     /// The nearest canvas at or above it, or null.
     Canvas* GetCanvas() const;
+    /// Its side along the axis takes the size of its content.
+    bool Fits(int a_axis) const;
 
     /// Whether it swallows presses even with nothing to handle them, as a dimmer does.
     bool BlocksPointer() const { return m_blocksPointer; }
@@ -89,7 +91,6 @@ private:
     void InvalidateLayout() const;
     void InvalidateTree() const;
     void CollectChildren();
-    bool Fits(int a_axis) const;
     bool Stretches(int a_axis) const { return !Fits(a_axis) && m_size[a_axis] <= 0; }
     LayoutGroup* ActiveLayout() const;
     /// The length that it asks for along an axis, margins excluded; nothing when it stretches.

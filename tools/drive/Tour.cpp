@@ -7,13 +7,8 @@
 #include "game/flow/equipment/EquipmentDataStatics.h"
 #include "game/flow/modes/GameMode.h"
 #include "game/flow/vocabulary/Constants.h"
-#include "platform/text/Sprite.h"
-#include "platform/ui/Label.h"
 #include "tools/drive/Scenario.h"
-#include "tools/drive/Sight.h"
-
-#include <regex>
-#include <set>
+#include "tools/drive/TextFaults.h"
 
 namespace Qelvar::Drive {
 
@@ -60,24 +55,6 @@ constexpr Stop Defeat[] = {
     {"defeat", "idle until visible EndScreen\nuntil tappable Next\nwait 4"},
 };
 
-bool HasUndrawable(const Label& a_label) {
-    const auto layout = a_label.Typeset();
-    const auto isUnknown = [](const PlacedSprite& a_sprite) { return !FindInlineSprite(a_sprite.name); };
-    return !layout->missing.empty() || std::ranges::any_of(layout->sprites, isUnknown);
-}
-
-/// A label meant to be read on one line that the layout sets on more.
-bool IsWrapped(const Label& a_label) {
-    return a_label.IsOneLine() && a_label.Typeset()->lineCount > 1;
-}
-
-/// Capitals joined by an underscore, outside any tag.
-bool ShowsRawId(const Label& a_label) {
-    static const std::regex Tag("<[^>]*>");
-    static const std::regex Id("[A-Z]_[A-Z0-9]");
-    return std::regex_search(std::regex_replace(a_label.Text(), Tag, ""), Id);
-}
-
 /// Two spare pieces of every third record, and a free place in the squad. The rest is left to the shop.
 void EquipPlayer() {
     using namespace Constants::Item;
@@ -104,11 +81,13 @@ private:
     }
 };
 
-/// Takes the pictures and remembers what is wrong in them.
-class Tour {
+/// Takes the pictures and remembers what is wrong in them, and in the world's signs on the way between them.
+class Tour final : public Tracked {
 public:
     Tour(Session& a_session, std::filesystem::path a_folder, Report& o_report)
-        : m_session(a_session), m_folder(std::move(a_folder)), m_report(o_report) {}
+        : m_session(a_session), m_folder(std::move(a_folder)), m_report(o_report) {
+        Engine::Phase(EPhase::LateUpdate).Add(this, &Tour::Glance);
+    }
 
     /// Stops where it loses its way.
     void Walk() {
@@ -118,6 +97,7 @@ public:
         if (!Play("tap Next", "leaving the level") || !Visit(Camp)) return;
         GameInstance::AddItem({Constants::Item::TYPE_LEVEL, Constants::Item::ID_INDEX, GameInstance::MaxLevelIndex()});
         for (int level = 0; level < GameInstance::MaxLevelIndex(); ++level) {
+            m_bound = fmt::format("level_{}", level);
             GameInstance::SetSelectedLevelIndex(level);
             GameInstance::LoadScene(Constants::Scene::ACTION);
             m_session.Until([] { return !GameInstance::IsLoadingScene() && GameMode::Initialized(); });
@@ -130,10 +110,7 @@ public:
 
     void Summarise() const {
         m_report.Add("shots", m_shots);
-        m_report.Add("clipped_labels", m_clipped.size());
-        m_report.Add("wrapped_labels", m_wrapped.size());
-        m_report.Add("missing_glyphs", m_undrawable.size());
-        m_report.Add("raw_ids", m_rawIds.size());
+        m_faults.Summarise(m_report);
     }
 
 private:
@@ -146,6 +123,7 @@ private:
     bool Visit(std::span<const Stop> a_stops) {
         constexpr float settleSeconds = 0.7F;
         for (const Stop& stop : a_stops) {
+            m_bound = stop.name;
             if (!Play(stop.way, stop.name)) return false;
             m_session.Wait(settleSeconds);
             Shoot(stop.name);
@@ -159,28 +137,23 @@ private:
         else
             m_report.Fail(fmt::format("{}: the picture could not be saved", a_name));
 
-        for (const VisibleWidget& seen : VisibleWidgets()) {
-            if (!seen.label) continue;
-            const std::string label = fmt::format("{} \"{}\"", seen.path, seen.label->Text());
-            const auto complain = [&](bool a_faulty, std::set<std::string>& o_known, std::string_view a_fault) {
-                if (a_faulty && o_known.insert(label).second)
-                    m_report.Fail(fmt::format("{}: {} {}", a_name, label, a_fault));
-            };
-            complain(seen.textClipped, m_clipped, "is cut off");
-            complain(IsWrapped(*seen.label), m_wrapped, "wraps onto another line");
-            complain(HasUndrawable(*seen.label), m_undrawable, "cannot be drawn whole");
-            complain(ShowsRawId(*seen.label), m_rawIds, "shows an id");
-        }
+        m_faults.Inspect(a_name, m_report);
+    }
+
+    /// A sign seldom lives for less than a second.
+    void Glance() {
+        constexpr int framesApart = 15;
+        if (++m_frames % framesApart == 0) m_faults.InspectWorld(fmt::format("on the way to {}", m_bound), m_report);
     }
 
     Session& m_session;
     std::filesystem::path m_folder;
     Report& m_report;
     int m_shots = 0;
-    std::set<std::string> m_clipped;
-    std::set<std::string> m_wrapped;
-    std::set<std::string> m_undrawable;
-    std::set<std::string> m_rawIds;
+    TextFaults m_faults;
+    /// The picture that the tour is on its way to.
+    std::string m_bound;
+    int m_frames = 0;
 };
 
 } // namespace

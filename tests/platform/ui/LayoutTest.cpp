@@ -121,33 +121,77 @@ TEST_F(LayoutTest, FittedTextGrowsAColumnAndIsSqueezedByARow) {
     EXPECT_LT(Get<Label>("Name").Typeset()->fontSize, 48);
 }
 
-TEST_F(LayoutTest, ALabelForOneLineShrinksOnItAndToldOnceWhenItCannot) {
+TEST_F(LayoutTest, ALabelIsForOneLineWhenItDoesNotWrapOrItsRectangleIsTooLowForTwoLinesOfItsText) {
+    struct Case {
+        const char* label;
+        bool oneLine;
+    };
+    // Two lines at size 48 take 115.2 units.
+    const Case cases[] = {
+        {R"("m_text": "Go", "m_wrap": false)", true},
+        {R"("m_text": "Go")", false},
+        {R"("m_text": "Go", "m_fontSize": 90)", true},
+        {R"("m_text": "<size=200%>Go now</size>")", true},
+        {R"("m_text": "<size=60%>Go now</size>")", false},
+        // The line that holds the large word is large, and the other need not be.
+        {R"("m_text": "Go <size=300%>now</size>")", true},
+        {R"("m_text": "<size=50%>Go</size> <size=200%>now</size>")", false},
+    };
+    for (const auto& [label, oneLine] : cases) {
+        Object& canvas = SpawnCanvas(
+            fmt::format(R"("Box": {{"components": {{"Widget": {{"m_size": [300, 200]}}, "Label": {{{}}}}}}})", label));
+        EXPECT_EQ(Get<Label>("Box").IsOneLine(), oneLine) << label;
+        canvas.DestroyImmediate();
+    }
+
+    // A rectangle that grows with its text is never too low for it.
+    SpawnCanvas(R"("Fitted": {"components": {"Widget": {"m_size": [300, 0], "m_fit": "HEIGHT"},
+                                              "Label": {"m_text": "Far too many words for one line"}}})");
+    EXPECT_FALSE(Get<Label>("Fitted").IsOneLine());
+    EXPECT_GT(Get<Label>("Fitted").Typeset()->lineCount, 1);
+}
+
+TEST_F(LayoutTest, ALabelForOneLineShrinksOnItAndIsToldOnceWhenItCannot) {
     SpawnCanvas(R"(
         "Button": {"components": {"Widget": {"m_size": [300, 100]}, "Label": {"m_text": "Go", "m_wrap": false}}},
         "Low": {"components": {"Widget": {"m_size": [300, 100]}, "Label": {"m_text": "Go"}}},
         "Tall": {"components": {"Widget": {"m_size": [300, 400]}, "Label": {"m_text": "Go"}}})");
-    EXPECT_TRUE(Get<Label>("Button").IsOneLine());
-    EXPECT_TRUE(Get<Label>("Low").IsOneLine());
-    EXPECT_FALSE(Get<Label>("Tall").IsOneLine());
 
-    // Wrapping would keep a larger size on two lines; one line shrinks instead.
-    for (const char* name : {"Button", "Tall"}) Get<Label>(name).SetText("Obtener ahora 50");
-    EXPECT_EQ(Get<Label>("Button").Typeset()->lineCount, 1);
-    EXPECT_FALSE(Get<Label>("Button").Typeset()->overflows);
-    EXPECT_LT(Get<Label>("Button").Typeset()->fontSize, 48);
+    // Wrapping would keep a larger size on two lines; one line shrinks instead, whatever the label's wrap flag says.
+    for (const char* name : {"Button", "Low", "Tall"}) Get<Label>(name).SetText("Obtener ahora 50");
+    for (const char* name : {"Button", "Low"}) {
+        EXPECT_EQ(Get<Label>(name).Typeset()->lineCount, 1) << name;
+        EXPECT_FALSE(Get<Label>(name).Typeset()->overflows) << name;
+        EXPECT_LT(Get<Label>(name).Typeset()->fontSize, 48) << name;
+    }
     EXPECT_EQ(Get<Label>("Tall").Typeset()->lineCount, 2);
+    Frames();
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
 
-    // A translation far too long for its button is cut off and told once, and the game goes on.
-    Get<Label>("Button").SetText("Far too many words for any button of this game to hold on its one line");
+    // A translation far too long for its button is cut off and told once as it is laid out, drawn or not; the game
+    // goes on, and drawing it changes nothing.
+    for (const char* name : {"Button", "Low"})
+        Get<Label>(name).SetText("Far too many words for any button of this game to hold on its one line");
+    Frames();
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("Button: \"Far too many words"),
+                                        testing::HasSubstr("Low: \"Far too many words")));
+    for (const char* name : {"Button", "Low"}) {
+        EXPECT_TRUE(Get<Label>(name).Typeset()->overflows) << name;
+        EXPECT_EQ(Get<Label>(name).Typeset()->lineCount, 1) << name;
+    }
     DrawList list;
     for (int frame = 0; frame < 3; ++frame) {
         DrawScreenCanvases(list);
+        Named("Tall").SetActive(frame % 2 == 0);
         Frames();
     }
-    EXPECT_TRUE(Get<Label>("Button").Typeset()->overflows);
-    EXPECT_EQ(Get<Label>("Button").Typeset()->lineCount, 1);
-    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("Button: \"Far too many words")));
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
     EXPECT_TRUE(std::ranges::any_of(VisibleWidgets(), &VisibleWidget::textClipped));
+
+    // Each new text that is too long is told once more.
+    Get<Label>("Button").SetText("Another text far too long for any button of this game to hold on one line");
+    Frames();
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("Button: \"Another text")));
 }
 
 TEST_F(LayoutTest, ASliderShowsItsClampedShare) {
