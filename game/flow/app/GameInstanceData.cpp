@@ -86,7 +86,8 @@ SquadDataPtr GameInstance::SquadData() {
     for (const SubjectState& unit : squad->subjects) {
         if (!unit.equipmentStore) continue;
         for (const Item& worn : unit.equipmentStore->Items())
-            if (!HasItem(worn.type, worn.id, 0)) AddItem({worn.type, worn.id, 0, worn.max});
+            if (!unit.equipmentStore->IsStandIn(worn) && !HasItem(worn.type, worn.id, 0))
+                AddItem({worn.type, worn.id, 0, worn.max});
     }
     return squad;
 }

@@ -40,8 +40,12 @@ ItemPtr EquipmentStore::Equip(ItemPtr a_item, ItemPtr& o_removedItem) {
         return nullptr;
     }
     if (const ItemPtr worn = GetEquippedItem(a_item->type); worn && m_store->ItemsAmount(a_item->type) != 0) {
-        o_removedItem = std::make_shared<Item>(*worn);
-        m_store->Remove(*o_removedItem, true);
+        // What stood in for a piece that the content does not know was never the player's: that piece comes off.
+        const bool isStandIn = m_store->IsStandIn(*worn);
+        const Item removed = *worn;
+        m_store->Remove(removed, true);
+        const std::optional<Item> setAside = isStandIn ? m_store->TakeSetAside(a_item->type) : std::nullopt;
+        if (!isStandIn || setAside) o_removedItem = std::make_shared<Item>(setAside.value_or(removed));
     }
     m_store->Add(*a_item);
     e_onEquipmentChange.Raise(*a_item);

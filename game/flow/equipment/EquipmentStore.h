@@ -19,7 +19,8 @@ public:
 
     const ItemStorePtr& Store() const { return m_store; }
 
-    /// The caller takes the item from the player's store, and puts the removed one there.
+    /// The caller takes the item from the player's store, and puts the removed one there. Replacing a piece that stands
+    /// in for one set aside removes that one, which the content does not know.
     ItemPtr Equip(ItemPtr a_item, ItemPtr& o_removedItem);
     /// Raises no event. Null, with an error logged, when that much is not held.
     ItemPtr Unequip(const Item& a_item);
