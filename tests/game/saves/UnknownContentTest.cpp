@@ -45,6 +45,7 @@ protected:
             {"ItemStore_Player",
              StoreOf({"LEVEL:PROGRESS_0:100", "CURRENCY:SOFT:50", "SQUAD:SLOT:1", "EQUIP_BODY:C_SCOUT:1",
                       "EQUIP_BODY:C_MEDIC:0:4", "EQUIP_GUN_MELEE:GM_BAT:0", "EQUIP_GUN_RANGE:GR_SMG:0"})},
+            {"ItemStore_NewItems", StoreOf({"EQUIP_BODY:C_MEDIC:1:4", "CURRENCY:SOFT:10"})},
             {"SQUAD_DATA", fmt::format(R"({{"subjects":[{{"id":"SUBJECT_PLAYER","equipmentStore":{}}}]}})", worn)},
             {"Corvel_Achievements", R"({"dataTable":{
                 "ACH_KILLS_TOTAL":{"id":"ACH_KILLS_TOTAL","level":1,"minMax":{"x":500,"y":3000},"currentProgress":700,
@@ -97,10 +98,14 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     EXPECT_EQ(Honors().Get("ACH_KILLS_TOTAL"), nullptr);
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
     const std::vector<std::string> warnings = m_log.Take(ELevel::Warning);
-    for (const char* record : {"ItemStore_Player", "SQUAD_DATA"})
+    for (const char* record : {"ItemStore_Player", "ItemStore_NewItems", "SQUAD_DATA"})
         EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(record), HasSubstr("does not know"), HasSubstr("C_MEDIC"))));
     EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("achievements"), HasSubstr("does not know"))));
     EXPECT_THAT(warnings, Contains(HasSubstr("no achievements")));
+
+    const ItemStore& news = *GameInstance::NewItemsForUIProcessing();
+    EXPECT_THAT(news.Items(), IsEmpty()) << "the lobby showed what it knew";
+    EXPECT_THAT(news.SetAsideItems(), ElementsAre(Item("EQUIP_BODY", Medic, 1, 4))) << "and not what it did not";
 
     Start({"content"});
     ArriveInLobby();
