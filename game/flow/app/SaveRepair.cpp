@@ -141,7 +141,7 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
         if (!isNeeded || worn.Get(piece.type)) continue;
         // A piece that the content does not know stays the member's, and the start's piece is worn in its place.
         if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; })) {
-            worn.AddStandIn(piece);
+            if (Judge(piece, a_configs) == EVerdict::USABLE) worn.AddStandIn(piece);
             continue;
         }
         o_faults.Add("a member had no", piece.type);
