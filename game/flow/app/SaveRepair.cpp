@@ -149,6 +149,14 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
     }
 }
 
+/// A level beyond the configured ladder, with numbers that another version could have written.
+bool IsOfAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
+    const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
+    return !a_config.Get(a_entry.id, a_entry.level, false) && a_entry.level <= MaxAchievementLevel &&
+           isPlausible(a_entry.currentProgress) && a_entry.minMax.x <= a_entry.minMax.y &&
+           IsPlainWord(a_entry.reward.TypeIDPair()) && std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
+}
+
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
     AchievementPtr sound = a_config.Get(o_entry.id, o_entry.level, true);
     const int progress = std::clamp(o_entry.currentProgress, 0, MaxAmount);
@@ -188,7 +196,7 @@ bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs) {
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
     Faults faults;
     for (const auto& [id, entry] : std::exchange(o_record.dataTable, {})) {
-        if (!a_config.Get(id, 0, false)) {
+        if (!a_config.Get(id, 0, false) || IsOfAnotherLadder(*entry, a_config)) {
             faults.SetAside(id);
             o_record.SetAside(entry);
             continue;

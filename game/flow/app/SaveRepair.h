@@ -18,6 +18,7 @@ namespace Qelvar::SaveRepair {
 /// Both are far beyond anyone's reach, and leave room to add to an amount and to price the next upgrade.
 inline constexpr int MaxAmount = 999'999'999;
 inline constexpr int MaxUpgradeLevel = 9999;
+inline constexpr int MaxAchievementLevel = 9999;
 
 /// Sets aside equipment that the configuration does not know, drops names that are not plain words, and brings
 /// numbers within bounds. `a_record` is what the warning calls the store.
@@ -28,8 +29,8 @@ bool Repair(ItemStore& o_store, std::string_view a_record, const QelvarConfigs& 
 /// aside, with the start's piece of its type standing in for it.
 bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs);
 
-/// Sets aside the achievements that the configuration does not have, and drops the waiting rewards of levels that it
-/// lacks.
+/// Sets aside the achievements that the configuration does not have, or whose level it lacks (another version's longer
+/// ladder), and drops the waiting rewards of levels that it lacks.
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config);
 
 /// For when the saved squad was lost or mended: what the store lists as worn and nobody wears becomes a spare again.

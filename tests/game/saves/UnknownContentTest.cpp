@@ -1,4 +1,5 @@
 #include "framework/achievements/Achievements.h"
+#include "framework/persistence/Persistence.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/subjects/Subject.h"
 #include "game/flow/app/GameInstance.h"
@@ -136,6 +137,25 @@ TEST_F(UnknownContentTest, AnOutfitWornOverOneThatTheContentForgotSendsThatOneTo
     EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SCOUT")->amount, 0);
     EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", Medic), Item("EQUIP_BODY", Medic, 1, 4));
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+}
+
+TEST_F(UnknownContentTest, AnAchievementAtALevelThatTheLadderLacksWaitsForALongerOne) {
+    constexpr std::string_view saved = R"({"id":"ACH_KILLS_TOTAL","level":9,"minMax":{"x":900000,"y":2000000},
+        "currentProgress":1000000,"reward":{"type":"CURRENCY","id":"SOFT","amount":5000},"unclaimedReward":[7,8]})";
+    m_folder.Write(
+        "preferences.json",
+        ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:1"})},
+                       {"Corvel_Achievements", fmt::format(R"({{"dataTable":{{"ACH_KILLS_TOTAL":{}}}}})", saved)}}));
+    Start({"content"});
+    PlayALevel();
+    EXPECT_EQ(Honors().Get("ACH_KILLS_TOTAL"), nullptr);
+    EXPECT_EQ(Honors().Get("ACH_TOTAL_ACTIONS")->currentProgress, 1) << "the others count";
+    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+    EXPECT_THAT(m_log.Take(ELevel::Warning), Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_KILLS_TOTAL"))));
+
+    const auto written =
+        Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
+    EXPECT_EQ(ToJson(written->Get("ACH_KILLS_TOTAL")), ToJson(FromJson<Corvel::AchievementData>(saved)));
 }
 
 } // namespace
