@@ -77,8 +77,13 @@ Item WithinBounds(Item a_item, int a_leastAmount) {
 
 /// A unit wears equipment only, and one piece of each type, known or not.
 void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs, Faults& o_faults) {
-    const std::vector<Item> saved = o_store.Items();
+    std::vector<Item> saved = o_store.Items();
+    // What stands in was judged already, and the record does not hold it.
+    std::vector<Item> standIns;
+    std::erase_if(saved,
+                  [&](const Item& a_item) { return o_store.IsStandIn(a_item) && (standIns.push_back(a_item), true); });
     o_store.Clear();
+    for (const Item& item : standIns) o_store.AddStandIn(item);
     for (const Item& item : saved) {
         const auto isOfType = [&](const Item& a_other) { return a_other.type == item.type; };
         const bool hasPlace = !a_worn || (QelvarStatics::IsEquipment(item) && !o_store.Get(item.type) &&
