@@ -43,9 +43,9 @@ protected:
         const std::string worn =
             StoreOf({"EQUIP_BODY:C_MEDIC:1:4", "EQUIP_GUN_MELEE:GM_BAT:1", "EQUIP_GUN_RANGE:GR_SMG:1"});
         const Records records{
-            {"ItemStore_Player",
-             StoreOf({"LEVEL:PROGRESS_0:100", "CURRENCY:SOFT:50", "SQUAD:SLOT:1", "EQUIP_BODY:C_SCOUT:1",
-                      "EQUIP_BODY:C_MEDIC:0:4", "EQUIP_GUN_MELEE:GM_BAT:0", "EQUIP_GUN_RANGE:GR_SMG:0"})},
+            {"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "CURRENCY:SOFT:50", "SQUAD:SLOT:1",
+                                          "EQUIP_BODY:C_SCOUT:1", "EQUIP_BODY:C_MEDIC:0:4", "EQUIP_BODY:C_SOLDIER:1:2",
+                                          "EQUIP_GUN_MELEE:GM_BAT:0", "EQUIP_GUN_RANGE:GR_SMG:0"})},
             {"ItemStore_NewItems", StoreOf({"EQUIP_BODY:C_MEDIC:1:4", "CURRENCY:SOFT:10"})},
             {"SQUAD_DATA", fmt::format(R"({{"subjects":[{{"id":"SUBJECT_PLAYER","equipmentStore":{}}}]}})", worn)},
             {"Corvel_Achievements", R"({"dataTable":{
@@ -93,9 +93,10 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     const Forgetful forgetful;
     LaunchMedic({"content", forgetful.Path()});
     PlayALevel();
-    EXPECT_EQ(LeadersBody()->id, "C_SOLDIER") << "the start's outfit stands in";
+    EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", "C_SOLDIER", 1, 2)) << "the start's outfit stands in, as upgraded";
     EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", Medic), nullptr);
-    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), nullptr) << "and it is not the player's";
+    EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), Item("EQUIP_BODY", "C_SOLDIER", 1, 2))
+        << "and the player's spare stays spare";
     EXPECT_EQ(Honors().Get("ACH_KILLS_TOTAL"), nullptr);
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
     const std::vector<std::string> warnings = m_log.Take(ELevel::Warning);
@@ -111,7 +112,7 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     Start({"content"});
     ArriveInLobby();
     EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", Medic), Item("EQUIP_BODY", Medic, 0, 4));
-    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), nullptr);
+    EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), Item("EQUIP_BODY", "C_SOLDIER", 1, 2));
     EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", Medic, 1, 4));
     EXPECT_THAT(GameInstance::SquadData()->subjects.front().equipmentStore->Items("EQUIP_BODY"),
                 ElementsAre(Item("EQUIP_BODY", Medic, 1, 4)));
@@ -129,7 +130,7 @@ TEST_F(UnknownContentTest, AnOutfitWornOverOneThatTheContentForgotSendsThatOneTo
     for (const char* button : {"SquadButton", "squad_card#1", "C_SCOUT", "Equip"}) Tap(button);
     m_session->Wait(1);
     EXPECT_EQ(LeadersBody()->id, "C_SCOUT");
-    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), nullptr);
+    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER")->amount, 1) << "what stood in was not the player's";
 
     Start({"content"});
     ArriveInLobby();
