@@ -201,6 +201,10 @@ bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs) {
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
     Faults faults;
     for (const auto& [id, entry] : std::exchange(o_record.dataTable, {})) {
+        if (!IsPlainWord(id)) {
+            faults.Add("dropped", id);
+            continue;
+        }
         if (!a_config.Get(id, 0, false) || IsOfAnotherLadder(*entry, a_config)) {
             faults.SetAside(id);
             o_record.SetAside(entry);

@@ -12,7 +12,8 @@ class QelvarConfigs;
 } // namespace Qelvar
 
 /// Makes a record that has just been read fit to play with, so that nothing else has to doubt it. A record that the
-/// game wrote itself is left as it is; for any other, one warning says what was wrong and the answer is true.
+/// game wrote itself is left as it is; for any other, one warning says what was wrong and the answer is true. What the
+/// configuration does not know is set aside, unused and kept for the record, with a warning of its own.
 namespace Qelvar::SaveRepair {
 
 /// Both are far beyond anyone's reach, and leave room to add to an amount and to price the next upgrade.
