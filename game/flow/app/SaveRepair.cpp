@@ -217,14 +217,19 @@ bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) 
 }
 
 void ReturnUnworn(ItemStore& o_store, const SquadData& a_squad) {
-    for (const Item& piece : QelvarStatics::GetEquipment(o_store)) {
-        const auto wearsIt = [&](const SubjectState& a_member) {
-            return a_member.equipmentStore && a_member.equipmentStore->Has(piece) &&
-                   !a_member.equipmentStore->IsStandIn(piece);
-        };
-        if (piece.amount == 0 && std::ranges::none_of(a_squad.subjects, wearsIt))
-            o_store.Add({piece.type, piece.id, 1});
-    }
+    const auto isWorn = [&](const Item& a_piece) {
+        return std::ranges::any_of(a_squad.subjects, [&](const SubjectState& a_member) {
+            const ItemStore* worn = a_member.equipmentStore.get();
+            const auto isIt = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_piece); };
+            return worn && ((worn->Has(a_piece) && !worn->IsStandIn(a_piece)) ||
+                            std::ranges::any_of(worn->SetAsideItems(), isIt));
+        });
+    };
+    // What the content does not know counts too: it is the player's once the content knows it again.
+    std::vector<Item> pieces = QelvarStatics::GetEquipment(o_store);
+    std::ranges::copy_if(o_store.SetAsideItems(), std::back_inserter(pieces), &QelvarStatics::IsEquipment);
+    for (const Item& piece : pieces)
+        if (piece.amount == 0 && !isWorn(piece)) o_store.Add({piece.type, piece.id, 1});
 }
 
 } // namespace Qelvar::SaveRepair

@@ -140,6 +140,20 @@ TEST_F(UnknownContentTest, AnOutfitWornOverOneThatTheContentForgotSendsThatOneTo
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
 }
 
+TEST_F(UnknownContentTest, WhatALostSquadWoreBecomesSpareAlsoWhenTheContentForgotIt) {
+    const Forgetful forgetful;
+    m_folder.Write("preferences.json",
+                   ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "EQUIP_BODY:C_MEDIC:0:4"})},
+                                  {"SQUAD_DATA", "{"}}));
+    Start({"content", forgetful.Path()});
+    ArriveInLobby();
+    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", Medic), nullptr);
+
+    Start({"content"});
+    ArriveInLobby();
+    EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", Medic), Item("EQUIP_BODY", Medic, 1, 4));
+}
+
 TEST_F(UnknownContentTest, AnAchievementAtALevelThatTheLadderLacksWaitsForALongerOne) {
     constexpr std::string_view saved = R"({"id":"ACH_KILLS_TOTAL","level":9,"minMax":{"x":900000,"y":2000000},
         "currentProgress":1000000,"reward":{"type":"CURRENCY","id":"SOFT","amount":5000},"unclaimedReward":[7,8]})";
