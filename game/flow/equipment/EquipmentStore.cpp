@@ -40,13 +40,14 @@ ItemPtr EquipmentStore::Equip(ItemPtr a_item, ItemPtr& o_removedItem) {
         return nullptr;
     }
     if (const ItemPtr worn = GetEquippedItem(a_item->type); worn && m_store->ItemsAmount(a_item->type) != 0) {
-        // What stood in for a piece that the content does not know was never the player's: that piece comes off.
-        const bool isStandIn = m_store->IsStandIn(*worn);
         const Item removed = *worn;
+        // What stands in for a piece that the content does not know was never the player's.
+        if (!m_store->IsStandIn(removed)) o_removedItem = std::make_shared<Item>(removed);
         m_store->Remove(removed, true);
-        const std::optional<Item> setAside = isStandIn ? m_store->TakeSetAside(a_item->type) : std::nullopt;
-        if (!isStandIn || setAside) o_removedItem = std::make_shared<Item>(setAside.value_or(removed));
     }
+    // Such a piece comes off too, or the record would hold two of a type, and keep the one that the content lacks.
+    if (const std::optional<Item> setAside = o_removedItem ? std::nullopt : m_store->TakeSetAside(a_item->type))
+        o_removedItem = std::make_shared<Item>(*setAside);
     m_store->Add(*a_item);
     e_onEquipmentChange.Raise(*a_item);
     return a_item;
