@@ -1,6 +1,7 @@
 #include "framework/achievements/UserAchievementsData.h"
 
 #include "framework/core/Saturating.h"
+#include "framework/persistence/SavedOrder.h"
 #include "platform/core/Clock.h"
 
 namespace Corvel {
@@ -11,7 +12,19 @@ AchievementPtr UserAchievementsData::Get(std::string_view a_id) const {
 }
 
 void UserAchievementsData::Add(const AchievementPtr& a_data) {
-    if (a_data) dataTable[a_data->id] = a_data;
+    if (!a_data) return;
+    std::erase_if(m_setAside, [&](const AchievementPtr& a_entry) { return a_entry->id == a_data->id; });
+    dataTable[a_data->id] = a_data;
+}
+
+void UserAchievementsData::SetAside(const AchievementPtr& a_data) {
+    if (!a_data) return;
+    dataTable.erase(a_data->id);
+    m_setAside.push_back(a_data);
+}
+
+bool UserAchievementsData::IsSetAside(std::string_view a_id) const {
+    return std::ranges::any_of(m_setAside, [&](const AchievementPtr& a_entry) { return a_entry->id == a_id; });
 }
 
 AchievementPtr UserAchievementsData::UpdateProgress(const AchievementsConfig& a_config, const std::string& a_achId,
@@ -19,6 +32,7 @@ AchievementPtr UserAchievementsData::UpdateProgress(const AchievementsConfig& a_
     if (a_achId.empty()) return nullptr;
     AchievementPtr entry = Get(a_achId);
     if (!entry) {
+        if (IsSetAside(a_achId)) return nullptr;
         Log::Error("UpdateProgress -> Unable to find achievement! {}", a_achId);
         return nullptr;
     }
@@ -64,7 +78,29 @@ void UserAchievementsData::ReadJson(JsonNode a_node) {
             continue;
         }
         dataTable[std::string(id)] = std::move(entry);
+        m_savedOrder.emplace_back(id);
     }
+}
+
+void UserAchievementsData::WriteJson(JsonWriter& a_writer) const {
+    a_writer.BeginObject();
+    if (m_setAside.empty()) {
+        WriteFields(a_writer, *this);
+        return a_writer.EndObject();
+    }
+
+    std::vector<std::string> live;
+    std::vector<std::string> setAside;
+    StringMap<const AchievementPtr*> entries;
+    for (const auto& [id, entry] : dataTable) entries[live.emplace_back(id)] = &entry;
+    for (const AchievementPtr& entry : m_setAside) entries[setAside.emplace_back(entry->id)] = &entry;
+
+    a_writer.Key("dataTable");
+    a_writer.BeginObject();
+    for (const std::string& id : Persistence::InSavedOrder(std::move(live), setAside, m_savedOrder))
+        a_writer.Member(id, *entries.at(id));
+    a_writer.EndObject();
+    a_writer.EndObject();
 }
 
 } // namespace Corvel

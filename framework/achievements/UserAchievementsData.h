@@ -15,16 +15,27 @@ public:
 
     /// The live entry, or null.
     AchievementPtr Get(std::string_view a_id) const;
-    /// Replaces any entry of that id.
+    /// Replaces any entry of that id, also one set aside.
     void Add(const AchievementPtr& a_data);
 
-    /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls.
+    /// Keeps an entry that the configuration does not know out of play, to be written back in its saved place.
+    void SetAside(const AchievementPtr& a_data);
+    bool IsSetAside(std::string_view a_id) const;
+
+    /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls. An id
+    /// set aside gives null without a word.
     AchievementPtr UpdateProgress(const AchievementsConfig& a_config, const std::string& a_achId, int a_progressDelta,
                                   bool a_set);
     std::optional<Item> ClaimReward(const AchievementsConfig& a_config, std::string_view a_achId);
     int GetUnclaimedRewardsAmount() const;
 
     void ReadJson(JsonNode a_node);
+    void WriteJson(JsonWriter& a_writer) const;
+
+private:
+    std::vector<AchievementPtr> m_setAside;
+    /// The ids as they were read.
+    std::vector<std::string> m_savedOrder;
 
     RECORD_FIELDS(UserAchievementsData, dataTable)
 };

@@ -1,7 +1,10 @@
 #include "framework/items/ItemStore.h"
 
 #include "framework/core/Saturating.h"
+#include "framework/persistence/SavedOrder.h"
 #include "platform/core/Json.h"
+
+#include <map>
 
 namespace Corvel {
 
@@ -18,13 +21,21 @@ void ForEachItem(const ItemStore& a_store, std::string_view a_type, Visit a_visi
 
 } // namespace
 
-ItemStore::ItemStore(const ItemStore& a_other) {
+ItemStore::ItemStore(const ItemStore& a_other)
+    : m_setAside(a_other.m_setAside), m_standIns(a_other.m_standIns), m_savedOrder(a_other.m_savedOrder) {
     Add(a_other.Items());
 }
 
 void ItemStore::Add(const Item& a_addMe, bool a_clampMax) {
     if (!ItemStatics::IsValid(a_addMe)) {
         Log::Error("Unable to add an item without a type or an id! {}", a_addMe.ToString());
+        return;
+    }
+
+    const auto setAside = std::ranges::find_if(
+        m_setAside, [&](const Item& a_entry) { return ExtensionMethods::TypeUIDEqual(a_entry, a_addMe); });
+    if (setAside != m_setAside.end()) {
+        setAside->amount = SaturatingAdd(setAside->amount, a_addMe.amount);
         return;
     }
 
@@ -67,6 +78,27 @@ bool ItemStore::Remove(const std::vector<Item>& a_toRemove, bool a_removeIfZero)
 
 void ItemStore::Clear() {
     if (Data) Data->clear();
+    m_standIns.clear();
+}
+
+void ItemStore::SetAside(const Item& a_item) {
+    if (const ItemPtr live = Get(a_item.type, a_item.id, false)) Drop(*live);
+    m_setAside.push_back(a_item);
+}
+
+std::optional<Item> ItemStore::TakeSetAside(std::string_view a_type) {
+    const auto found = std::ranges::find(m_setAside, a_type, &Item::type);
+    if (found == m_setAside.end()) return std::nullopt;
+    Item taken = *found;
+    m_setAside.erase(found);
+    return taken;
+}
+
+void ItemStore::AddStandIn(const Item& a_item) {
+    const auto isKept = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_item); };
+    if (std::ranges::any_of(m_setAside, isKept)) return;
+    Add(a_item);
+    if (Get(a_item.type, a_item.id, false)) m_standIns.insert({a_item.type, a_item.id});
 }
 
 const ItemStore::ItemsById* ItemStore::Get(std::string_view a_type) const {
@@ -113,9 +145,52 @@ void ItemStore::ReadJson(JsonNode a_node) {
     // The keys decide what an entry is, so that a damaged record cannot break the table.
     for (const auto& [type, items] : std::exchange(*Data, {})) {
         for (const auto& [id, item] : items) {
-            if (item && !type.empty() && !id.empty()) Insert(std::make_shared<Item>(type, id, item->amount, item->max));
+            if (!item || type.empty() || id.empty()) continue;
+            Insert(std::make_shared<Item>(type, id, item->amount, item->max));
+            m_savedOrder.emplace_back(type, id);
         }
     }
+}
+
+void ItemStore::WriteJson(JsonWriter& a_writer) const {
+    a_writer.BeginObject();
+    if (m_setAside.empty() && m_standIns.empty()) {
+        WriteFields(a_writer, *this);
+        return a_writer.EndObject();
+    }
+
+    std::vector<Key> live;
+    std::map<Key, const Item*> entries;
+    ForEachItem(*this, {}, [&](const Item& a_item) {
+        if (IsStandIn(a_item)) return;
+        live.emplace_back(a_item.type, a_item.id);
+        entries[live.back()] = &a_item;
+    });
+    std::vector<Key> setAside;
+    for (const Item& item : m_setAside) {
+        setAside.emplace_back(item.type, item.id);
+        entries[setAside.back()] = &item;
+    }
+
+    // Keys of one type stay together, in the order in which the types first come.
+    OrderedMap<std::string, std::vector<const Item*>> byType;
+    for (const Key& key : Persistence::InSavedOrder(std::move(live), setAside, m_savedOrder))
+        byType[key.first].push_back(entries.at(key));
+
+    a_writer.Key("Data");
+    if (!Data && byType.empty()) {
+        a_writer.Null();
+        return a_writer.EndObject();
+    }
+    a_writer.BeginObject();
+    for (const auto& [type, items] : byType) {
+        a_writer.Key(type);
+        a_writer.BeginObject();
+        for (const Item* item : items) a_writer.Member(item->id, *item);
+        a_writer.EndObject();
+    }
+    a_writer.EndObject();
+    a_writer.EndObject();
 }
 
 void ItemStore::Insert(const ItemPtr& a_entry) {
@@ -127,6 +202,7 @@ void ItemStore::Drop(const Item& a_entry) {
     // A listener may have dropped the entry already, or put a new one in its place.
     if (Get(a_entry.type, a_entry.id, false).get() != &a_entry) return;
 
+    m_standIns.erase({a_entry.type, a_entry.id});
     ItemsById& items = Data->at(a_entry.type);
     items.erase(a_entry.id);
     if (items.empty()) Data->erase(a_entry.type);

@@ -2,10 +2,14 @@
 
 #include "framework/items/Item.h"
 
+#include <set>
+
 namespace Corvel {
 
 /// Items by type and id, in the order in which they first came, with an event for every change.
 /// Amounts stop at the limits of 32 bits. A listener may change the store.
+/// An entry set aside is out of play but stays in the record, written back in its saved place; an entry that stands in
+/// for one is in play but left out of the record.
 class ItemStore {
 public:
     using ItemsById = OrderedMap<std::string, ItemPtr>;
@@ -23,7 +27,8 @@ public:
     ItemStore(const ItemStore& a_other);
     ItemStore& operator=(const ItemStore&) = delete;
 
-    /// An entry that exists only gains the amount, and keeps its `max`.
+    /// An entry that exists only gains the amount, and keeps its `max`. One set aside gains it out of play, with no
+    /// event.
     void Add(const Item& a_addMe, bool a_clampMax = false);
     void Add(const std::vector<Item>& a_items, bool a_clampMax = false);
 
@@ -32,8 +37,19 @@ public:
     bool Remove(const Item& a_item, bool a_removeIfZero);
     /// Stops at the first removal that fails; those before it stay done.
     bool Remove(const std::vector<Item>& a_toRemove, bool a_removeIfZero);
-    /// Raises no event.
+    /// Raises no event, and keeps what was set aside.
     void Clear();
+
+    /// Takes the entry of that type and id out of play, or keeps this one out of play, for the record alone.
+    void SetAside(const Item& a_item);
+    /// In saved order.
+    const std::vector<Item>& SetAsideItems() const { return m_setAside; }
+    /// The first entry of the type that was set aside, which leaves the record for the caller to keep.
+    std::optional<Item> TakeSetAside(std::string_view a_type);
+    /// A live entry that the record leaves out, unless one of its type and id is set aside. It stops standing in once
+    /// it is dropped.
+    void AddStandIn(const Item& a_item);
+    bool IsStandIn(const Item& a_item) const { return m_standIns.contains({a_item.type, a_item.id}); }
 
     /// The live entries of a type, or null. Good only until the store next gains or drops an entry.
     const ItemsById* Get(std::string_view a_type) const;
@@ -52,10 +68,18 @@ public:
     bool Empty() const { return ItemsAmount({}) == 0; }
 
     void ReadJson(JsonNode a_node);
+    void WriteJson(JsonWriter& a_writer) const;
 
 private:
+    using Key = std::pair<std::string, std::string>;
+
     void Insert(const ItemPtr& a_entry);
     void Drop(const Item& a_entry);
+
+    std::vector<Item> m_setAside;
+    std::set<Key> m_standIns;
+    /// The keys as they were read.
+    std::vector<Key> m_savedOrder;
 
     RECORD_FIELDS(ItemStore, Data)
 };

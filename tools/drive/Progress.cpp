@@ -12,8 +12,11 @@ namespace {
 
 std::string Describe(std::string_view a_owner, const ItemStorePtr& a_store) {
     std::string text;
-    for (const Item& item : a_store ? a_store->Items() : std::vector<Item>())
+    if (!a_store) return text;
+    for (const Item& item : a_store->Items())
         text += fmt::format("{} has {} {} at level {}\n", a_owner, item.amount, item.TypeIDPair(), item.max);
+    for (const Item& item : a_store->SetAsideItems())
+        text += fmt::format("{} keeps {} {} at level {}, unused\n", a_owner, item.amount, item.TypeIDPair(), item.max);
     return text;
 }
 

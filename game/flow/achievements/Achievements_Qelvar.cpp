@@ -35,6 +35,8 @@ constexpr double SecondsInADay = 24 * 60 * 60;
 void Achievements_Qelvar::BeginPlay(Asset<AchievementsConfig> a_config) {
     Achievements::BeginPlay(std::move(a_config));
     SaveRepair::Repair(*m_data, *m_config);
+    if (m_config->GetAllAchievementsIds().empty())
+        Log::Warning("The configuration has no achievements, so none is counted in this run");
     DailyAchievementsRoutine();
     Scenes::ActiveSceneChanged().Add(this, &Achievements_Qelvar::OnActiveSceneChangedEvent);
 }
@@ -46,6 +48,8 @@ void Achievements_Qelvar::EndPlay() {
 }
 
 void Achievements_Qelvar::UpdateAchievementProgress_Internal(std::string_view a_id, int a_delta, bool a_set) {
+    // That was said once, at the start.
+    if (m_config && m_config->GetAllAchievementsIds().empty()) return;
     // A claim arrives as an update by 0. The daily achievements read their time stamp as the last day that was
     // counted, so a claim after midnight must not move it.
     const bool isDailyClaim = a_delta == 0 && !a_set && (a_id == DailyStreak || a_id == DaysInGame);

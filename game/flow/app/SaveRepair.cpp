@@ -15,21 +15,30 @@ namespace {
 
 using Constants::Squad::MAX_SQUAD_SIZE;
 
-/// What was wrong with one record. The log gets the first fault and a count, however many there are.
+/// What was wrong with one record, and what of it the content does not know. The log gets the first of each and a
+/// count, however many there are.
 class Faults {
 public:
     void Add(std::string_view a_fault, std::string_view a_name) {
         if (m_count++ == 0) m_first = fmt::format("{} {:.60?}", a_fault, a_name);
     }
+    void SetAside(std::string_view a_name) {
+        if (m_setAside++ == 0) m_firstSetAside = fmt::format("{:.60?}", a_name);
+    }
 
     bool Report(std::string_view a_record) const {
+        if (m_setAside > 0)
+            Log::Warning("The saved record {} keeps what the content does not know, unused: {} ({} in all)", a_record,
+                         m_firstSetAside, m_setAside);
         if (m_count > 0) Log::Warning("The saved record {} was repaired: {} ({} in all)", a_record, m_first, m_count);
         return m_count > 0;
     }
 
 private:
     std::string m_first;
+    std::string m_firstSetAside;
     int m_count = 0;
+    int m_setAside = 0;
 };
 
 /// Types and ids end up in addresses and in rich text.
@@ -42,10 +51,21 @@ bool IsPlainWord(std::string_view a_name) {
     return a_name.size() <= longest && std::ranges::all_of(a_name, isPlain);
 }
 
-bool IsUsable(const Item& a_item, const QelvarConfigs& a_configs) {
-    if (!QelvarStatics::IsEquipment(a_item)) return IsPlainWord(a_item.type) && IsPlainWord(a_item.id);
+enum class EVerdict { USABLE, UNKNOWN, DAMAGED };
+
+/// An equipment type that another version may have, or a piece that the configuration lacks, is unknown: only a name
+/// that no version could use is damage.
+EVerdict Judge(const Item& a_item, const QelvarConfigs& a_configs) {
+    if (!IsPlainWord(a_item.type) || !IsPlainWord(a_item.id)) return EVerdict::DAMAGED;
+    if (!QelvarStatics::IsEquipment(a_item)) return EVerdict::USABLE;
     const EquipmentData::EType type = EquipmentDataStatics::EquipmentType(a_item);
-    return a_configs.equipment->Get(type, a_item.id, false) && a_item.type == EquipmentData::ItemType(type);
+    if (type == EquipmentData::EType::NONE) {
+        const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
+        const bool isNoType = name.empty() || name == "NONE" || name == "AMOUNT";
+        return isNoType ? EVerdict::DAMAGED : EVerdict::UNKNOWN;
+    }
+    if (a_item.type != EquipmentData::ItemType(type)) return EVerdict::DAMAGED;
+    return a_configs.equipment->Get(type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
 }
 
 Item WithinBounds(Item a_item, int a_leastAmount) {
@@ -55,19 +75,32 @@ Item WithinBounds(Item a_item, int a_leastAmount) {
     return a_item;
 }
 
-/// A unit wears equipment only, and one piece of each type.
+/// A unit wears equipment only, and one piece of each type, known or not.
 void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs, Faults& o_faults) {
-    const std::vector<Item> saved = o_store.Items();
+    std::vector<Item> saved = o_store.Items();
+    // What stands in was judged already, and the record does not hold it.
+    std::vector<Item> standIns;
+    std::erase_if(saved,
+                  [&](const Item& a_item) { return o_store.IsStandIn(a_item) && (standIns.push_back(a_item), true); });
     o_store.Clear();
+    for (const Item& item : standIns) o_store.AddStandIn(item);
     for (const Item& item : saved) {
-        const bool hasPlace = !a_worn || (QelvarStatics::IsEquipment(item) && !o_store.Get(item.type));
-        if (!hasPlace || !IsUsable(item, a_configs)) {
+        const auto isOfType = [&](const Item& a_other) { return a_other.type == item.type; };
+        const bool hasPlace = !a_worn || (QelvarStatics::IsEquipment(item) && !o_store.Get(item.type) &&
+                                          std::ranges::none_of(o_store.SetAsideItems(), isOfType));
+        const EVerdict verdict = Judge(item, a_configs);
+        if (!hasPlace || verdict == EVerdict::DAMAGED) {
             o_faults.Add("dropped the item", item.TypeIDPair());
             continue;
         }
         const Item bounded = WithinBounds(item, a_worn ? 1 : 0);
         if (bounded != item) o_faults.Add("a number was out of bounds in", item.TypeIDPair());
-        o_store.Add(bounded);
+        if (verdict == EVerdict::USABLE) {
+            o_store.Add(bounded);
+        } else {
+            o_faults.SetAside(item.TypeIDPair());
+            o_store.SetAside(bounded);
+        }
     }
 }
 
@@ -107,12 +140,26 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
     RepairItems(*o_member.equipmentStore, true, a_configs, o_faults);
 
     if (a_configs.start->initialSquadItems.empty()) return;
+    ItemStore& worn = *o_member.equipmentStore;
     for (const Item& piece : a_configs.start->initialSquadItems.front().items) {
         const bool isNeeded = isLeader || piece.type == Constants::Item::TYPE_EQUIP_BODY;
-        if (!isNeeded || o_member.equipmentStore->Get(piece.type)) continue;
+        if (!isNeeded || worn.Get(piece.type)) continue;
+        // A piece that the content does not know stays the member's, and the start's piece is worn in its place.
+        if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; })) {
+            if (Judge(piece, a_configs) == EVerdict::USABLE) worn.AddStandIn(piece);
+            continue;
+        }
         o_faults.Add("a member had no", piece.type);
-        o_member.equipmentStore->Add(piece);
+        worn.Add(piece);
     }
+}
+
+/// A level beyond the configured ladder, with numbers that another version could have written.
+bool IsOfAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
+    const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
+    return !a_config.Get(a_entry.id, a_entry.level, false) && a_entry.level <= MaxAchievementLevel &&
+           isPlausible(a_entry.currentProgress) && a_entry.minMax.x <= a_entry.minMax.y &&
+           IsPlainWord(a_entry.reward.TypeIDPair()) && std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
 }
 
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
@@ -154,8 +201,13 @@ bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs) {
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
     Faults faults;
     for (const auto& [id, entry] : std::exchange(o_record.dataTable, {})) {
-        if (!a_config.Get(id, 0, false)) {
+        if (!IsPlainWord(id)) {
             faults.Add("dropped", id);
+            continue;
+        }
+        if (!a_config.Get(id, 0, false) || IsOfAnotherLadder(*entry, a_config)) {
+            faults.SetAside(id);
+            o_record.SetAside(entry);
             continue;
         }
         RepairAchievement(*entry, a_config, faults);
@@ -165,13 +217,19 @@ bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) 
 }
 
 void ReturnUnworn(ItemStore& o_store, const SquadData& a_squad) {
-    for (const Item& piece : QelvarStatics::GetEquipment(o_store)) {
-        const auto wearsIt = [&](const SubjectState& a_member) {
-            return a_member.equipmentStore && a_member.equipmentStore->Has(piece);
-        };
-        if (piece.amount == 0 && std::ranges::none_of(a_squad.subjects, wearsIt))
-            o_store.Add({piece.type, piece.id, 1});
-    }
+    const auto isWorn = [&](const Item& a_piece) {
+        return std::ranges::any_of(a_squad.subjects, [&](const SubjectState& a_member) {
+            const ItemStore* worn = a_member.equipmentStore.get();
+            const auto isIt = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_piece); };
+            return worn && ((worn->Has(a_piece) && !worn->IsStandIn(a_piece)) ||
+                            std::ranges::any_of(worn->SetAsideItems(), isIt));
+        });
+    };
+    // What the content does not know counts too: it is the player's once the content knows it again.
+    std::vector<Item> pieces = QelvarStatics::GetEquipment(o_store);
+    std::ranges::copy_if(o_store.SetAsideItems(), std::back_inserter(pieces), &QelvarStatics::IsEquipment);
+    for (const Item& piece : pieces)
+        if (piece.amount == 0 && !isWorn(piece)) o_store.Add({piece.type, piece.id, 1});
 }
 
 } // namespace Qelvar::SaveRepair

@@ -40,9 +40,14 @@ ItemPtr EquipmentStore::Equip(ItemPtr a_item, ItemPtr& o_removedItem) {
         return nullptr;
     }
     if (const ItemPtr worn = GetEquippedItem(a_item->type); worn && m_store->ItemsAmount(a_item->type) != 0) {
-        o_removedItem = std::make_shared<Item>(*worn);
-        m_store->Remove(*o_removedItem, true);
+        const Item removed = *worn;
+        // What stands in for a piece that the content does not know was never the player's.
+        if (!m_store->IsStandIn(removed)) o_removedItem = std::make_shared<Item>(removed);
+        m_store->Remove(removed, true);
     }
+    // Such a piece comes off too, or the record would hold two of a type, and keep the one that the content lacks.
+    if (const std::optional<Item> setAside = o_removedItem ? std::nullopt : m_store->TakeSetAside(a_item->type))
+        o_removedItem = std::make_shared<Item>(*setAside);
     m_store->Add(*a_item);
     e_onEquipmentChange.Raise(*a_item);
     return a_item;

@@ -19,7 +19,8 @@ public:
 
     const ItemStorePtr& Store() const { return m_store; }
 
-    /// The caller takes the item from the player's store, and puts the removed one there.
+    /// The caller takes the item from the player's store, and puts the removed one there. A piece of the type that was
+    /// set aside, since the content does not know it, is the one removed, and what stood in for it goes.
     ItemPtr Equip(ItemPtr a_item, ItemPtr& o_removedItem);
     /// Raises no event. Null, with an error logged, when that much is not held.
     ItemPtr Unequip(const Item& a_item);

@@ -111,6 +111,26 @@ TEST_F(AchievementLadder, ADamagedEntryIsDroppedAndEveryOtherKept) {
     EXPECT_EQ(achievements.UserAchData()->Get("EMPTY"), nullptr);
 }
 
+TEST_F(AchievementLadder, AnEntrySetAsideIsUnusedAndWrittenBackInItsPlace) {
+    const std::string saved = ToJson(FromJson<UserAchievementsData>(R"({"dataTable": {
+        "OLD": {"id": "OLD", "level": 3, "currentProgress": 70, "unclaimedReward": [1, 2]},
+        "KILLS": {"id": "KILLS", "level": 1, "minMax": {"x": 10, "y": 30}, "currentProgress": 12},
+        "GONE": {"id": "GONE", "level": 1, "currentProgress": 9}}})"));
+    auto record = FromJson<UserAchievementsData>(saved);
+    const AchievementPtr old = record.Get("OLD");
+    record.SetAside(old);
+    record.SetAside(record.Get("GONE"));
+    EXPECT_EQ(record.GetUnclaimedRewardsAmount(), 0);
+    EXPECT_EQ(ToJson(record), saved);
+
+    AchievementsConfig config;
+    EXPECT_EQ(record.UpdateProgress(config, "OLD", 5, false), nullptr);
+    EXPECT_THAT(Errors(), IsEmpty());
+    record.Add(old);
+    EXPECT_EQ(record.GetUnclaimedRewardsAmount(), 2);
+    EXPECT_EQ(ToJson(record).find(R"("OLD":{)"), ToJson(record).rfind(R"("OLD":{)")) << "it is written once";
+}
+
 TEST_F(AchievementLadder, BadContentIsLeftOut) {
     const Achievements& achievements =
         Begin(R"(, {"id": "KILLS", "reward": "GEM:A:99"}, {"id": "ROOTLESS", "level": 1})");

@@ -104,6 +104,41 @@ TEST_F(Items, AreSavedInTheirFixedFormAndReadBackWhateverTheDamage) {
                 ElementsAre(Item("A", "y", 1)));
 }
 
+TEST_F(Items, WhatIsSetAsideIsWrittenBackInItsSavedPlaceAndAStandInIsLeftOut) {
+    const std::string saved = ToJson(FromJson<ItemStore>(R"({"Data":{
+        "A":{"a0":{"amount":1},"a1":{"amount":2,"max":3}},"B":{"b0":{"amount":4}},"C":{"c0":{"amount":5}}}})"));
+    for (const auto& [kept, standsIn] : std::vector<std::pair<std::vector<std::string>, bool>>{
+             {{"a0"}, false}, {{"a1", "b0"}, false}, {{"a0", "a1", "b0", "c0"}, false}, {{"b0"}, true}}) {
+        auto store = FromJson<ItemStore>(saved);
+        for (const Item& item : store.Items())
+            if (std::ranges::count(kept, item.id) > 0) store.SetAside(item);
+        if (standsIn) store.AddStandIn({"B", "stand-in", 1});
+        EXPECT_EQ(store.Items().size(), 4 - kept.size() + (standsIn ? 1 : 0));
+        EXPECT_EQ(ToJson(store), saved) << fmt::format("{}", fmt::join(kept, ","));
+        EXPECT_EQ(ToJson(ItemStore(store)), saved);
+    }
+
+    // Play goes on around them: what was set aside keeps its neighbours, and what is new comes after.
+    auto store = FromJson<ItemStore>(saved);
+    store.SetAside(*store.Get("A", "a1", true));
+    store.SetAside(*store.Get("C", "c0", true));
+    store.Remove({"A", "a0", 1}, true);
+    store.Add({"A", "a2", 6});
+    store.Add({"A", "a1", 10});
+    EXPECT_THAT(m_changes, IsEmpty());
+    EXPECT_EQ(store.Get("A", "a1", false), nullptr);
+    EXPECT_EQ(ToJson(store), ToJson(FromJson<ItemStore>(R"({"Data":{
+        "A":{"a1":{"amount":12,"max":3},"a2":{"amount":6}},"B":{"b0":{"amount":4}},"C":{"c0":{"amount":5}}}})")));
+
+    store.AddStandIn({"C", "stand-in", 1});
+    EXPECT_TRUE(store.IsStandIn(*store.Get("C", "stand-in", false)));
+    EXPECT_EQ(store.TakeSetAside("C"), Item("C", "c0", 5));
+    EXPECT_EQ(store.TakeSetAside("C"), std::nullopt);
+    store.Remove({"C", "stand-in", 1}, true);
+    store.Add({"C", "stand-in", 1});
+    EXPECT_FALSE(store.IsStandIn(*store.Get("C", "stand-in", false)));
+}
+
 TEST_F(Items, AreAuthoredAsTextOrObjectsAndATypoIsAnError) {
     const auto prices = LoadConfig<ItemsSO>(R"({"OverrideItemsType": "GEAR", "WithCost": [
         {"item": "X:hat:1:3", "price": {"type": "CURRENCY", "id": "SOFT", "amount": 9}}, {"item": "X:hat:2"}]})");

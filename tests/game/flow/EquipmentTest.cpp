@@ -161,5 +161,21 @@ TEST_F(EquipmentTest, EquippingGivesBackWhatWasWornAtItsLevelAndTheUnitFeelsEach
     EXPECT_EQ(changes.Count(), 3);
 }
 
+TEST_F(EquipmentTest, EquippingOverAPieceSetAsideGivesThatOneBackAndNeverWhatStoodIn) {
+    for (const bool standsIn : {true, false}) {
+        EquipmentStore& unit = UnitWith({{"EQUIP_BODY", "A", 1}});
+        const ItemStorePtr& worn = unit.Store();
+        worn->SetAside({"EQUIP_GUN_RANGE", "GONE", 1, 7});
+        if (standsIn) worn->AddStandIn({"EQUIP_GUN_RANGE", "SHORT", 1});
+        ItemPtr removed;
+        unit.Equip(std::make_shared<Item>("EQUIP_GUN_RANGE", "LONG", 1), removed);
+        ASSERT_NE(removed, nullptr);
+        EXPECT_EQ(*removed, Item("EQUIP_GUN_RANGE", "GONE", 1, 7));
+        EXPECT_THAT(worn->Items("EQUIP_GUN_RANGE"), ElementsAre(Item("EQUIP_GUN_RANGE", "LONG", 1)));
+        EXPECT_THAT(worn->SetAsideItems(), IsEmpty());
+        EXPECT_FALSE(worn->IsStandIn(*worn->Get("EQUIP_GUN_RANGE", "LONG", false)));
+    }
+}
+
 } // namespace
 } // namespace Tests
