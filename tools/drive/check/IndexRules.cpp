@@ -29,14 +29,15 @@ std::set<std::string, std::less<>> ListFiles(const std::filesystem::path& a_root
 } // namespace
 
 void EachFolderMatchesItsIndex(const CheckedContent&) {
-    for (const std::filesystem::path& root : Engine::Settings().contentDirs) {
-        const std::string where = root.generic_string();
+    for (const std::filesystem::path& named : Engine::Settings().contentDirs) {
+        // No folder is the package's own assets, which on a desktop are the working folder's files.
+        const std::filesystem::path root = named.empty() ? "." : named;
+        const std::string where = named.empty() ? "the working folder" : root.generic_string();
         std::string index;
         try {
             index = FolderSource(root).Read(ContentIndex::FileName);
         } catch (const ReadError& error) {
-            Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
-                       ContentIndex::Script);
+            Log::Error(ContentIndex::Lacking(error));
             continue;
         }
         const std::set<std::string, std::less<>> files = ListFiles(root);
