@@ -60,8 +60,7 @@ void Catalogue::Mount(std::unique_ptr<FileSource> a_source) {
     try {
         index = source.Read(ContentIndex::FileName);
     } catch (const ReadError& error) {
-        Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
-                   ContentIndex::Script);
+        Log::Error(ContentIndex::Lacking(error));
         return;
     }
     for (const std::string_view name : ContentIndex::Lines(index)) {

@@ -33,6 +33,11 @@ std::string FolderSource::Read(std::string_view a_name) const {
     return text;
 }
 
+std::string ContentIndex::Lacking(const std::exception& a_readError) {
+    return fmt::format("{}; every content folder needs an index of its files, made with {}", a_readError.what(),
+                       Script);
+}
+
 bool ContentIndex::IsInside(std::string_view a_name) {
     if (a_name.empty() || a_name.find('\\') != std::string_view::npos || a_name.find('\0') != std::string_view::npos)
         return false;

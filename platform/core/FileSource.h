@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ namespace ContentIndex {
 inline constexpr std::string_view FileName = "index.txt";
 /// What makes the index again; errors about a stale index name it.
 inline constexpr std::string_view Script = "scripts/index-content";
+
+/// The one line that says a folder has no index, with why it could not be read.
+std::string Lacking(const std::exception& a_readError);
 
 /// Whether a name stays inside the content: relative, '/'-separated, and without empty, "." or ".." parts.
 bool IsInside(std::string_view a_name);

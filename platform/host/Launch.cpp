@@ -1,6 +1,7 @@
 #include "platform/host/Launch.h"
 
 #include "platform/assets/Assets.h"
+#include "platform/core/JsonNode.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Strings.h"
 #include "platform/host/Device.h"
@@ -58,10 +59,19 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_s
     };
 
     EngineSettings settings{a_options.contentDirs, a_options.dataDir, a_seed, &PackageSource::Open};
-    if (settings.contentDirs.empty()) {
-        const std::optional<std::filesystem::path> found = FindContentFolder();
-        if (!found) return refuse("The content folder was not found. Name it with --content.");
-        settings.contentDirs.push_back(*found);
+    // A phone has no folder beside the program: there the content is the package's own assets.
+    if (settings.contentDirs.empty())
+        settings.contentDirs.push_back(FindContentFolder().value_or(std::filesystem::path()));
+    for (const std::filesystem::path& folder : settings.contentDirs) {
+        try {
+            PackageSource(folder).Read(ContentIndex::FileName);
+        } catch (const ReadError& error) {
+            if (a_options.contentDirs.empty() && folder.empty())
+                return refuse(fmt::format("No content was found: no content folder at or above the program, and no "
+                                          "{} in the package or the working folder. Name the folder with --content.",
+                                          ContentIndex::FileName));
+            return refuse(ContentIndex::Lacking(error));
+        }
     }
 
     auto engine = std::make_unique<Engine>(std::move(settings));

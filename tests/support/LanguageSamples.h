@@ -5,8 +5,9 @@
 
 namespace Tests {
 
-/// A language code and a line with that language's hard letters, for each language of the game. The ideographs and
-/// Hangul are among those that the game's texts use, since its fonts have no others.
+/// A language code and a line with that language's hard letters, for each language of the game. Each is drawn from the
+/// spans that the fonts always keep, whatever the texts say: of Chinese that is its punctuation and the full-width
+/// forms, of Japanese the kana too, and of Korean the letters without their syllables.
 inline constexpr std::array<std::pair<const char*, const char*>, 13> LanguageSamples{{
     {"EN", "Quickly jump over the waves!"},
     {"RU", "Съешь ещё этих мягких булок"},
@@ -15,12 +16,12 @@ inline constexpr std::array<std::pair<const char*, const char*>, 13> LanguageSam
     {"PT", "A missão do esquadrão começou"},
     {"ID", "Pasukan siap bertempur"},
     {"FR", "L’équipe a du cœur, ça y est"},
-    {"JA", "仲間を助けて、ボスをすぐに倒せ！"},
+    {"JA", "なかまをたすけて、ボスをすぐにたおせ！"},
     {"IT", "Perché la città è più là"},
     {"DE", "Größte Stärke für den Trupp"},
     {"HI", "क्षेत्र के दुश्मनों को हराकर शक्ति पाएँ"},
-    {"ZH", "救出队员，击败首领！"},
-    {"KO", "동료를 구하고 보스를 물리치세요!"},
+    {"ZH", "《ＱＥＬＶＡＲ》：１２３，ＧＯ！"},
+    {"KO", "ㄱㄴㄷㄹ ㅁㅂㅅ ㅏㅑㅓㅕ!"},
 }};
 
 } // namespace Tests

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -161,6 +162,23 @@ TEST(ContentIndexCheck, NamesEachFileThatTheIndexLacksOrThatIsGone) {
     EXPECT_THAT(CheckContent(),
                 IsSupersetOf({AllOf(HasSubstr("templates/extra.json"), HasSubstr("missing from")),
                               AllOf(HasSubstr("templates/gone.json"), HasSubstr("not in the folder"))}));
+}
+
+TEST(ContentIndexCheck, LeavesOutHiddenFilesAndLinksAsTheIndexScriptDoes) {
+    ContentDir overlay;
+    overlay.Write("templates/kept.json", "{}");
+    std::filesystem::create_directory(overlay.Path() / ".hidden");
+    for (const char* litter : {".swap.json", "templates/.DS_Store", ".hidden/inside.json"})
+        std::ofstream(overlay.Path() / litter) << "{}";
+    std::filesystem::create_symlink(overlay.Path() / "templates/kept.json", overlay.Path() / "templates/link.json");
+    std::filesystem::create_directory_symlink(overlay.Path() / "templates", overlay.Path() / "mirror");
+    std::ofstream(overlay.Path() / ContentIndex::FileName) << "templates/kept.json\n";
+
+    const Session session({.launch = {.contentDirs = {"content", overlay.Path()}, .scene = ""}});
+    Log::Capture log;
+    EXPECT_THAT(CheckContent(), Not(Contains(HasSubstr(overlay.Path().generic_string()))));
+    const std::string script = fmt::format("{} --check '{}'", ContentIndex::Script, overlay.Path().generic_string());
+    EXPECT_EQ(std::system(script.c_str()), 0) << "the script and the check see the same files";
 }
 
 /// One fault, made by changing the first `from` in a file of the shipped content, and two things its problem names.

@@ -189,7 +189,7 @@ TEST_F(OverlayPassTest, MaskedPanelsIconsAndTextsTakeOneCall) {
         m_list.PushClip(cell);
         m_list.AddShape(cell, {});
         m_list.AddImage(icons.emplace_back(Square(fmt::format("#0000{:02}", i)), "icon"), cell);
-        m_list.AddText(LayOutText(fmt::format("{}直", i), {.size = 8}), cell);
+        m_list.AddText(LayOutText(fmt::format("{}！", i), {.size = 8}), cell);
         m_list.PopClip();
     }
     EXPECT_EQ(Draw().drawCalls, 1);

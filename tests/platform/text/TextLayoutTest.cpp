@@ -63,7 +63,7 @@ TEST_F(TextLayoutTest, ShapesHindi) {
 
 TEST_F(TextLayoutTest, GivesChineseJapaneseAndKoreanTheirOwnForms) {
     std::map<std::string, PlacedGlyph> firsts;
-    for (const auto& [code, text] : {std::pair{"ZH", "道"}, {"JA", "道"}, {"KO", "동"}}) {
+    for (const auto& [code, text] : {std::pair{"ZH", "！"}, {"JA", "！"}, {"KO", "ㄱ"}}) {
         SetTextLanguage(code);
         const auto layout = LayOutText(text, {});
         ASSERT_THAT(layout->missing, IsEmpty()) << code;
@@ -77,7 +77,7 @@ TEST_F(TextLayoutTest, GivesChineseJapaneseAndKoreanTheirOwnForms) {
     };
     EXPECT_THAT(outline(firsts["ZH"]), testing::Not(IsEmpty()));
     EXPECT_NE(outline(firsts["ZH"]), outline(firsts["JA"])) << "the same character in two forms";
-    // The Korean texts hold no ideographs; their letters come from a face of their own.
+    // Korean letters come from a face of their own.
     EXPECT_NE(firsts["KO"].font, firsts["JA"].font);
     EXPECT_NE(firsts["KO"].font, firsts["ZH"].font);
 }
@@ -86,11 +86,11 @@ TEST_F(TextLayoutTest, WrapsWhereEachScriptAllows) {
     EXPECT_THAT(GlyphsPerLine("one two seven", 4.5F), ElementsAre(6, 5));
     EXPECT_THAT(GlyphsPerLine("a\n\nb", 9), ElementsAre(1, 0, 1));
     SetTextLanguage("ZH");
-    EXPECT_THAT(GlyphsPerLine("救出队员击败首领", 3.5F), ElementsAre(3, 3, 2));
+    EXPECT_THAT(GlyphsPerLine("ＡＢＣＤＥＦＧＨ", 3.5F), ElementsAre(3, 3, 2));
     SetTextLanguage("JA");
-    EXPECT_THAT(GlyphsPerLine("仲間を、倒せ", 3.5F), ElementsAre(2, 3, 1)) << "a comma never starts a line";
+    EXPECT_THAT(GlyphsPerLine("なかを、たせ", 3.5F), ElementsAre(2, 3, 1)) << "a comma never starts a line";
     SetTextLanguage("KO");
-    EXPECT_THAT(GlyphsPerLine("동료를 구하고", 5.5F), ElementsAre(3, 3)) << "Korean words stay whole";
+    EXPECT_THAT(GlyphsPerLine("ㄱㄴㄷ ㄹㅁㅂ", 5.5F), ElementsAre(3, 3)) << "Korean words stay whole";
 }
 
 TEST_F(TextLayoutTest, FitsTheBoxThatItWasMeasuredFor) {

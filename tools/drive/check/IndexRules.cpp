@@ -2,7 +2,10 @@
 #include "platform/core/FileSource.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "tools/drive/check/Rules.h"
+
+#include <fnmatch.h>
 
 #include <set>
 
@@ -12,13 +15,27 @@ using namespace Platform;
 
 namespace {
 
-/// What the folder holds besides its index. Only the check lists a folder; the game reads the index.
+/// The patterns of scripts/not-content.txt, which the build passes on with a '/' between each two. A name is one part
+/// of a place, so it holds no '/'.
+bool IsLeftOut(const std::filesystem::path& a_name) {
+    for (const std::string_view pattern : Split(QELVAR_NOT_CONTENT, '/'))
+        if (!pattern.empty() && fnmatch(std::string(pattern).c_str(), a_name.c_str(), 0) == 0) return true;
+    return false;
+}
+
+/// What the folder holds besides its index, by the rules that scripts/index-content follows. Only the check lists a
+/// folder; the game reads the index.
 std::set<std::string, std::less<>> ListFiles(const std::filesystem::path& a_root) {
     std::set<std::string, std::less<>> files;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(a_root, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (std::error_code ignored; !entry->is_regular_file(ignored)) continue;
+        if (IsLeftOut(entry->path().filename())) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        // A link is not followed, and a link to a file is no file.
+        if (std::error_code ignored; entry->is_symlink(ignored) || !entry->is_regular_file(ignored)) continue;
         std::string name = entry->path().lexically_relative(a_root).generic_string();
         if (name != ContentIndex::FileName) files.insert(std::move(name));
     }
@@ -29,14 +46,15 @@ std::set<std::string, std::less<>> ListFiles(const std::filesystem::path& a_root
 } // namespace
 
 void EachFolderMatchesItsIndex(const CheckedContent&) {
-    for (const std::filesystem::path& root : Engine::Settings().contentDirs) {
-        const std::string where = root.generic_string();
+    for (const std::filesystem::path& named : Engine::Settings().contentDirs) {
+        // No folder is the package's own assets, which on a desktop are the working folder's files.
+        const std::filesystem::path root = named.empty() ? "." : named;
+        const std::string where = named.empty() ? "the working folder" : root.generic_string();
         std::string index;
         try {
             index = FolderSource(root).Read(ContentIndex::FileName);
         } catch (const ReadError& error) {
-            Log::Error("{}; every content folder needs an index of its files, made with {}", error.what(),
-                       ContentIndex::Script);
+            Log::Error(ContentIndex::Lacking(error));
             continue;
         }
         const std::set<std::string, std::less<>> files = ListFiles(root);
