@@ -107,6 +107,21 @@ void PlaceLine(const ShapedText& a_text, const Line& a_line, Vec2 a_pen, TextLay
     }
 }
 
+/// A line that may not wrap and is still too wide at the smallest size ends at the last letter that fits, so that what
+/// is shown stays inside its box; at least one cluster stays.
+void CutToWidth(const ShapedText& a_text, float a_boxWidth, Block& o_block) {
+    const float width = a_boxWidth * FitTolerance / o_block.fontSize;
+    o_block.size.x = 0;
+    for (Line& line : o_block.lines) {
+        float pen = 0;
+        size_t end = line.begin;
+        while (end < line.end && (end == line.begin || pen + a_text.clusters[end].advance <= width))
+            pen += a_text.clusters[end++].advance;
+        if (end < line.end) line = MeasureLine(a_text, line.begin, end);
+        o_block.size.x = std::max(o_block.size.x, line.width * o_block.fontSize);
+    }
+}
+
 Vec2 AnchorOf(const TextFormat& a_format) {
     const float x = a_format.align == ETextAlign::LEFT ? 0 : a_format.align == ETextAlign::RIGHT ? 1 : 0.5F;
     const ETextVerticalAlign vertical = a_format.verticalAlign;
@@ -118,12 +133,14 @@ Vec2 AnchorOf(const TextFormat& a_format) {
 TextLayout Typeset(const ShapedText& a_text, const TextFormat& a_format, Vec2 a_box) {
     if (!(a_format.size > 0) || a_text.clusters.empty()) return {};
 
-    const Block block = ShrinkToFit(a_text, a_format, a_box);
+    Block block = ShrinkToFit(a_text, a_format, a_box);
+    const bool overflows = !block.Fits(a_box);
+    if (overflows && !a_format.wrap && a_box.x > 0 && a_box.x < Unbounded) CutToWidth(a_text, a_box.x, block);
     TextLayout layout{.size = block.size,
                       .anchor = AnchorOf(a_format),
                       .fontSize = block.fontSize,
                       .lineCount = static_cast<int>(block.lines.size()),
-                      .overflows = !block.Fits(a_box),
+                      .overflows = overflows,
                       .missing = a_text.missing};
     layout.glyphs.reserve(a_text.glyphs.size());
 

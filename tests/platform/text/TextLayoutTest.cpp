@@ -120,6 +120,21 @@ TEST_F(TextLayoutTest, ShrinksRatherThanCutAWordAndReportsWhatStillOverflows) {
     EXPECT_TRUE(LayOutText("a\nb", {}, {500, 60})->overflows);
 }
 
+TEST_F(TextLayoutTest, CutsALineThatMayNotWrapAtItsBoxAndKeepsItsBeginning) {
+    const char* text = "Far too many words for one line";
+    const TextFormat format{.size = 40, .minSize = 30, .wrap = false};
+    const auto whole = LayOutText(text, format);
+    const auto cut = LayOutText(text, format, {200, 100});
+    EXPECT_TRUE(cut->overflows);
+    EXPECT_EQ(cut->fontSize, 30);
+    EXPECT_EQ(cut->lineCount, 1);
+    EXPECT_LE(cut->size.x, 200);
+    ASSERT_GT(cut->glyphs.size(), 3U);
+    EXPECT_LT(cut->glyphs.size(), whole->glyphs.size());
+    EXPECT_EQ(cut->glyphs.front().glyph, whole->glyphs.front().glyph);
+    for (const PlacedGlyph& glyph : cut->glyphs) EXPECT_LT(glyph.pen.x, 200);
+}
+
 TEST_F(TextLayoutTest, AlignsLinesWithoutTheirTrailingBlanks) {
     for (const auto& [align, share] :
          {std::pair{ETextAlign::LEFT, 0.F}, {ETextAlign::CENTER, 0.5F}, {ETextAlign::RIGHT, 1.F}}) {
