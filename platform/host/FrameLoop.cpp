@@ -33,6 +33,7 @@ bool FrameLoop::Turn() {
     ApplyKeepAwake();
     if (IsInBackground() || (!std::exchange(m_windowChanged, false) && !Engine::HasFocus())) return true;
     Step();
+    if (Device::StopReason()) return false;
     if (!m_window.IsMinimised()) Draw();
     Pace();
     return true;
