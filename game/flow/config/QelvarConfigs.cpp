@@ -26,6 +26,20 @@ Color QelvarConfigs::GetRarityColor(EquipmentData::ERarity a_rarity) {
     return I() ? ExtensionMethods::GetSafe(I()->equipmentRarityColors, static_cast<int>(a_rarity)) : Color{};
 }
 
+std::optional<std::string> QelvarConfigs::Lacking() const {
+    std::string lacks;
+    const auto lack = [&lacks](std::string_view a_what) {
+        lacks += fmt::format("{}{}", lacks.empty() ? "" : ", ", a_what);
+    };
+    if (start->initialSquadItems.empty()) lack("no loadout for a new squad in start");
+    if (!subjects->Get(Constants::Subject::PLAYER, false))
+        lack(fmt::format("no {} in subjects", Constants::Subject::PLAYER));
+    if (equipment->data.empty()) lack("no equipment");
+    if (levels->data.empty()) lack("no levels");
+    if (lacks.empty()) return std::nullopt;
+    return lacks;
+}
+
 void QelvarConfigs::Init() {
     ForEachField<QelvarConfigs>([this](std::string_view, auto a_member) {
         auto& field = this->*a_member;
