@@ -31,11 +31,12 @@ std::optional<std::string> QelvarConfigs::Lacking() const {
     const auto lack = [&lacks](std::string_view a_what) {
         lacks += fmt::format("{}{}", lacks.empty() ? "" : ", ", a_what);
     };
-    if (start->initialSquadItems.empty()) lack("no loadout for a new squad in start");
-    if (!subjects->Get(Constants::Subject::PLAYER, false))
+    // A root that was never made has its assets as content left them, which may be none.
+    if (!start || start->initialSquadItems.empty()) lack("no loadout for a new squad in start");
+    if (!subjects || !subjects->Get(Constants::Subject::PLAYER, false))
         lack(fmt::format("no {} in subjects", Constants::Subject::PLAYER));
-    if (equipment->data.empty()) lack("no equipment");
-    if (levels->data.empty()) lack("no levels");
+    if (!equipment || equipment->data.empty()) lack("no equipment");
+    if (!levels || levels->data.empty()) lack("no levels");
     if (lacks.empty()) return std::nullopt;
     return lacks;
 }
