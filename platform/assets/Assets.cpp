@@ -45,10 +45,18 @@ std::shared_ptr<const void> Load(const AssetKind& a_kind, std::string_view a_add
 } // namespace
 
 std::shared_ptr<const void> Detail::GetAsset(const AssetKind& a_kind, std::string_view a_address) {
+    std::string problem;
+    std::shared_ptr<const void> asset = GetAsset(a_kind, a_address, problem);
+    if (!problem.empty()) Log::Error(problem);
+    return asset;
+}
+
+std::shared_ptr<const void> Detail::GetAsset(const AssetKind& a_kind, std::string_view a_address,
+                                             std::string& o_problem) {
     try {
         return Load(a_kind, a_address);
     } catch (const ReadError& error) {
-        Log::Error(error.what());
+        o_problem = error.what();
         return nullptr;
     }
 }

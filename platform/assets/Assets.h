@@ -48,6 +48,7 @@ template <class T>
 inline constexpr AssetKind KindOf{T::Folder, &LoadAsset<T>};
 
 std::shared_ptr<const void> GetAsset(const AssetKind& a_kind, std::string_view a_address);
+std::shared_ptr<const void> GetAsset(const AssetKind& a_kind, std::string_view a_address, std::string& o_problem);
 std::shared_ptr<const void> RequireAsset(const AssetKind& a_kind, JsonNode a_address);
 bool RegisterAssetKind(const AssetKind& a_kind);
 
@@ -62,6 +63,12 @@ Catalogue& Files();
 template <AssetType T>
 Asset<T> Get(std::string_view a_address) {
     return std::static_pointer_cast<const T>(Detail::GetAsset(Detail::KindOf<T>, a_address));
+}
+
+/// The same, but a problem is handed back in one line, and not logged, for a caller that has more to say of it.
+template <AssetType T>
+Asset<T> Get(std::string_view a_address, std::string& o_problem) {
+    return std::static_pointer_cast<const T>(Detail::GetAsset(Detail::KindOf<T>, a_address, o_problem));
 }
 
 /// The same, finishing in the next frame.

@@ -3,6 +3,7 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/core/Log.h"
+#include "platform/host/Device.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/host/RumbleHaptics.h"
 #include "platform/host/Window.h"
@@ -58,7 +59,8 @@ int RunApplication(const std::string& a_title, LaunchOptions a_options) {
     Haptics::Provide<RumbleHaptics>();
 
     FrameLoop(*engine, *window).Run();
-    return EXIT_SUCCESS;
+    // The game has said why it stopped.
+    return Device::StopReason() ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +15,7 @@ struct State {
     std::string language = "en";
     bool keepsScreenAwake = false;
     Event<const std::string&> e_onOpenUrl;
+    std::optional<std::string> stopReason;
 };
 
 bool IsWebAddress(std::string_view a_url) {
@@ -50,6 +52,18 @@ void OpenUrl(std::string_view a_url) {
 
 Event<const std::string&>& UrlOpened() {
     return EngineState<State>().e_onOpenUrl;
+}
+
+void Stop(std::string_view a_reason) {
+    std::optional<std::string>& reason = EngineState<State>().stopReason;
+    if (reason) return;
+    reason.emplace(a_reason);
+    Log::Error(a_reason);
+    Preferences::Abandon();
+}
+
+const std::optional<std::string>& StopReason() {
+    return EngineState<State>().stopReason;
 }
 
 } // namespace Platform::Device

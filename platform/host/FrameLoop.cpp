@@ -29,7 +29,7 @@ void FrameLoop::Run() {
 
 bool FrameLoop::Turn() {
     TakeEvents();
-    if (m_quitting) return false;
+    if (m_quitting || Device::StopReason()) return false;
     ApplyKeepAwake();
     if (IsInBackground() || (!std::exchange(m_windowChanged, false) && !Engine::HasFocus())) return true;
     Step();

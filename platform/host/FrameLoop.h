@@ -22,10 +22,10 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
     ~FrameLoop();
 
-    /// Returns when the player or the system has asked to quit.
+    /// Returns when the player or the system has asked to quit, or the game has stopped its run.
     void Run();
     /// Takes the events that have come, waiting for one when there is nothing to step, and steps and draws a frame
-    /// unless the game stands still. False once asked to quit.
+    /// unless the game stands still. False once asked to quit or stopped.
     bool Turn();
     int FramesDrawn() const { return m_framesDrawn; }
 

@@ -15,6 +15,8 @@ const std::string& Report::Close(Session& a_session) {
     Add("game_seconds", std::round(a_session.GameSeconds() * 1000) / 1000);
     Add("scene", Scenes::ActiveName());
     Add("state_hash", StateHash());
+    // What a stopped game said is why all else failed, and it has been logged.
+    if (const std::optional<std::string>& reason = a_session.StopReason()) m_failure = *reason;
     // An error on the way out counts too.
     a_session.Quit();
     m_errors = a_session.ErrorCount();

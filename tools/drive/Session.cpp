@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Screen.h"
+#include "platform/host/Device.h"
 #include "platform/host/EventTranslator.h"
 #include "platform/host/Viewport.h"
 #include "platform/host/Window.h"
@@ -69,19 +70,24 @@ void Session::Kill() {
 void Session::Frames(int a_count) {
     const float step = 1.0F / static_cast<float>(m_options.fps);
     for (int i = 0; i < a_count && IsRunning(); ++i) {
+        if (Device::StopReason()) {
+            ++m_frameCount;
+            continue;
+        }
         if (!Engine::HasFocus()) {
             Clock::Advance(step);
             continue;
         }
         m_engine->Frame(step);
         ++m_frameCount;
+        if (!m_stopReason) m_stopReason = Device::StopReason();
         e_onFrame.Raise();
     }
 }
 
 bool Session::Until(const std::function<bool()>& a_condition, float a_seconds) {
     for (int left = FramesIn(a_seconds); !a_condition(); --left) {
-        if (left <= 0) return false;
+        if (left <= 0 || (IsRunning() && Device::StopReason())) return false;
         Frames();
     }
     return true;

@@ -40,8 +40,12 @@ public:
     Event<> e_onFrame;
 
     bool IsRunning() const { return m_engine != nullptr; }
+    /// Why the game stopped its own run, the first time it did, over all launches. Once the running game has
+    /// stopped, it stands, and a wait for anything gives up at once.
+    const std::optional<std::string>& StopReason() const { return m_stopReason; }
 
-    /// Without the focus the game stands, as in a window, and only the clock moves.
+    /// Without the focus the game stands, as in a window, and only the clock moves. After a stop the frames go by,
+    /// so that whatever counts them comes to its end, and none of them is run.
     void Frames(int a_count = 1);
     void Wait(float a_seconds) { Frames(FramesIn(a_seconds)); }
     /// False when the condition has not come true within that time.
@@ -79,6 +83,7 @@ private:
     int m_launches = 0;
     std::int64_t m_frameCount = 0;
     EAdAnswer m_adAnswer = EAdAnswer::Watched;
+    std::optional<std::string> m_stopReason;
     Ref<LocalAdvertising> m_advertising;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Engine> m_engine;

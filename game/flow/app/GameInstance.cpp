@@ -44,11 +44,22 @@ void GameInstance::OnStart() {
 
 Task<> GameInstance::StartUp() {
     Device::KeepScreenAwake(true);
-    co_await Configs::Load(std::string(Constants::Path::CONFIG_PREFAB));
+    if (const std::optional<std::string> problem = co_await LoadConfigs()) co_return Device::Stop(*problem);
     while (!Advertising::Get().IsReady()) co_await NextFrame();
     Advertising::Get().SetInterstitialsEnabled(false);
     Advertising::Get().SetBannerShown(true);
     BeginPlay();
+}
+
+Task<std::optional<std::string>> GameInstance::LoadConfigs() {
+    if (const std::optional<std::string> problem = co_await Configs::Load(std::string(Constants::Path::CONFIG_PREFAB)))
+        co_return fmt::format("The game cannot start, as its configuration did not load: {}", *problem);
+    if (!QelvarConfigs::I()) co_return "The game cannot start, as its configuration is not the game's";
+    // Without these there is no squad, nothing to fight with and nowhere to go: a refusal says more than a game
+    // that stands.
+    if (const std::optional<std::string> lacks = QelvarConfigs::I()->Lacking())
+        co_return fmt::format("The game cannot start, as its configuration has {}", *lacks);
+    co_return std::nullopt;
 }
 
 void GameInstance::BeginPlay() {

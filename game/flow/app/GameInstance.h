@@ -65,6 +65,10 @@ public:
     static bool ShowADRewardPlease(Ref<Tracked> a_caller, AdCallback a_callback, std::string_view a_placement);
     static void HapticPlay();
 
+    /// Loads the configuration unless it is there. Gives nothing when the game can be played with it; otherwise
+    /// why not, in one line for the player, which the caller stops the run with.
+    static Task<std::optional<std::string>> LoadConfigs();
+
 private:
     /// A hint that the local advertising shows: a text id and a sprite's address.
     struct Tip {

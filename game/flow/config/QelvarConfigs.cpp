@@ -26,6 +26,21 @@ Color QelvarConfigs::GetRarityColor(EquipmentData::ERarity a_rarity) {
     return I() ? ExtensionMethods::GetSafe(I()->equipmentRarityColors, static_cast<int>(a_rarity)) : Color{};
 }
 
+std::optional<std::string> QelvarConfigs::Lacking() const {
+    std::string lacks;
+    const auto lack = [&lacks](std::string_view a_what) {
+        lacks += fmt::format("{}{}", lacks.empty() ? "" : ", ", a_what);
+    };
+    // A root that was never made has its assets as content left them, which may be none.
+    if (!start || start->initialSquadItems.empty()) lack("no loadout for a new squad in start");
+    if (!subjects || !subjects->Get(Constants::Subject::PLAYER, false))
+        lack(fmt::format("no {} in subjects", Constants::Subject::PLAYER));
+    if (!equipment || equipment->data.empty()) lack("no equipment");
+    if (!levels || levels->data.empty()) lack("no levels");
+    if (lacks.empty()) return std::nullopt;
+    return lacks;
+}
+
 void QelvarConfigs::Init() {
     ForEachField<QelvarConfigs>([this](std::string_view, auto a_member) {
         auto& field = this->*a_member;

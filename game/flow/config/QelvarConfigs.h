@@ -30,6 +30,10 @@ public:
     /// White while the root is not loaded.
     static Color GetRarityColor(EquipmentData::ERarity a_rarity);
 
+    /// What the game cannot be played without and this configuration lacks, as "no equipment, no levels"; nothing
+    /// when it has all of that.
+    std::optional<std::string> Lacking() const;
+
     Asset<StartConfig> start;
     Asset<SubjectsConfig> subjects;
     Asset<QuestsConfig> quests;

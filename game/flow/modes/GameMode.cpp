@@ -4,9 +4,11 @@
 #include "framework/ui-kit/UILoaderBetween.h"
 #include "game/combat/camera/CameraController.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/flow/app/GameInstance.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/modes/EnvironmentController.h"
 #include "game/flow/rooms/RoomsController.h"
+#include "platform/host/Device.h"
 #include "platform/scene/Scenes.h"
 
 namespace Qelvar {
@@ -28,8 +30,8 @@ std::vector<Subject*> GameMode::GetSubjectsByType(Subject::EType a_type) const {
 }
 
 Task<> GameMode::BeginPlay() {
-    co_await Configs::Load(std::string(Constants::Path::CONFIG_PREFAB));
-    if (!QelvarConfigs::I()) co_return;
+    if (const std::optional<std::string> problem = co_await GameInstance::LoadConfigs())
+        co_return Device::Stop(*problem);
     co_await Scenes::LoadAdditive(std::string(Constants::Scene::UI_GENERAL));
     InitComponentReferences();
     if (!EController || !RController || !QController || !PController || !CamController) {

@@ -21,6 +21,11 @@ private:
     AUTHORED_FIELDS(Keeper, AManager<Keeper>)
 };
 
+/// Keeps what a configuration load said.
+Task<> Load(std::string a_path, std::shared_ptr<std::optional<std::string>> o_problem) {
+    *o_problem = co_await Configs::Load(std::move(a_path));
+}
+
 class Ticker final : public WithTickingCoroutine {
 public:
     int ticks = 0;
@@ -69,16 +74,26 @@ TEST_F(Manager, EndsWithItsSceneUnlessItSurvivesLoads) {
     EXPECT_FALSE(Configs::Exist());
 }
 
-TEST_F(Manager, ConfigsLoadOnceAndABadAddressLeavesNone) {
-    Scenes::Owner().StartTask(Configs::Load("missing"));
-    Frames();
-    EXPECT_FALSE(Configs::Exist());
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("missing")));
+TEST_F(Manager, ConfigsLoadOnceAndABadTemplateLeavesNoneAndSaysWhy) {
+    WriteContent("templates/broken.json", R"({"components": {"Configs": {)");
+    WriteContent("templates/empty.json", "{}");
+    for (const auto& [address, says] : {std::pair{"missing", "\"missing\""},
+                                        {"broken", "broken.json"},
+                                        {"empty", "empty carries no configuration"}}) {
+        const auto problem = std::make_shared<std::optional<std::string>>();
+        Scenes::Owner().StartTask(Load(address, problem));
+        Frames();
+        EXPECT_FALSE(Configs::Exist());
+        EXPECT_THAT(*problem, Optional(HasSubstr(says)));
+    }
+    EXPECT_THAT(Errors(), IsEmpty()) << "the caller says it";
 
     WriteContent("templates/root.json", R"({"components": {"Configs": {}}})");
-    Scenes::Owner().StartTask(Configs::Load("root"));
+    const auto problem = std::make_shared<std::optional<std::string>>("not yet");
+    Scenes::Owner().StartTask(Load("root", problem));
     Frames();
     EXPECT_TRUE(Configs::Exist());
+    EXPECT_EQ(*problem, std::nullopt);
     EXPECT_FALSE(Scenes::Owner().StartTask(Configs::Load("root")));
 }
 

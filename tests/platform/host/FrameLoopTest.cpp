@@ -1,6 +1,7 @@
 #include "platform/host/FrameLoop.h"
 
 #include "platform/core/Preferences.h"
+#include "platform/host/Device.h"
 #include "platform/host/EventTranslator.h"
 #include "platform/host/Window.h"
 #include "tests/support/EngineTest.h"
@@ -65,6 +66,20 @@ protected:
     int m_frames = 0;
     bool m_running = true;
 };
+
+TEST_F(FrameLoopTest, AGameThatStopsEndsTheLoopWithItsReasonAndWritesNothingMore) {
+    Preferences::SetInt("level", 1);
+    EXPECT_EQ(Turn(), Plays);
+    Preferences::SetInt("level", 2);
+    Device::Stop("The game cannot start");
+    Device::Stop("Nor can it go on");
+    EXPECT_EQ(Turn(), StandsStill);
+    EXPECT_FALSE(m_running);
+    m_loop->Run();
+    EXPECT_THAT(Errors(), ElementsAre("The game cannot start"));
+    EXPECT_EQ(Device::StopReason(), "The game cannot start");
+    EXPECT_THAT(Stored(), HasSubstr("\"level\": 1\n"));
+}
 
 TEST_F(FrameLoopTest, GoingToTheBackgroundCommitsAtOnceAndStandsStillUntilTheReturn) {
     for (const Uint32 leaving : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND}) {

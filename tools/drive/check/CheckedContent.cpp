@@ -33,6 +33,9 @@ CheckedContent::CheckedContent() {
     if (const Asset<Template> root = Assets::Get<Template>(Constants::Path::CONFIG_PREFAB))
         m_configs = root->Root().GetComponent<QelvarConfigs>();
     if (!m_configs) Log::Error("{}: there is no configuration root", Constants::Path::CONFIG_PREFAB);
+    // What the game refuses to start without.
+    if (const std::optional<std::string> lacks = m_configs ? m_configs->Lacking() : std::nullopt)
+        Log::Error("{}: the configuration has {}", Constants::Path::CONFIG_PREFAB, *lacks);
 
     std::vector<Corvel::Constants::ELang> languages{Corvel::Constants::ELang::EN};
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<Corvel::Constants::ELang>>([&](auto a_entry) {
