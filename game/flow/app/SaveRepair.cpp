@@ -77,13 +77,8 @@ Item WithinBounds(Item a_item, int a_leastAmount) {
 
 /// A unit wears equipment only, and one piece of each type, known or not.
 void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs, Faults& o_faults) {
-    std::vector<Item> saved = o_store.Items();
-    // What stands in was judged already, and the record does not hold it.
-    std::vector<Item> standIns;
-    std::erase_if(saved,
-                  [&](const Item& a_item) { return o_store.IsStandIn(a_item) && (standIns.push_back(a_item), true); });
+    const std::vector<Item> saved = o_store.Items();
     o_store.Clear();
-    for (const Item& item : standIns) o_store.AddStandIn(item);
     for (const Item& item : saved) {
         const auto isOfType = [&](const Item& a_other) { return a_other.type == item.type; };
         const bool hasPlace = !a_worn || (QelvarStatics::IsEquipment(item) && !o_store.Get(item.type) &&
@@ -144,11 +139,9 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
     for (const Item& piece : a_configs.start->initialSquadItems.front().items) {
         const bool isNeeded = isLeader || piece.type == Constants::Item::TYPE_EQUIP_BODY;
         if (!isNeeded || worn.Get(piece.type)) continue;
-        // A piece that the content does not know stays the member's, and the start's piece is worn in its place.
-        if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; })) {
-            if (Judge(piece, a_configs) == EVerdict::USABLE) worn.AddStandIn(piece);
+        // A piece that the content does not know stays the member's, and in play the start's piece stands in for it.
+        if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; }))
             continue;
-        }
         o_faults.Add("a member had no", piece.type);
         worn.Add(piece);
     }
@@ -221,8 +214,7 @@ void ReturnUnworn(ItemStore& o_store, const SquadData& a_squad) {
         return std::ranges::any_of(a_squad.subjects, [&](const SubjectState& a_member) {
             const ItemStore* worn = a_member.equipmentStore.get();
             const auto isIt = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_piece); };
-            return worn && ((worn->Has(a_piece) && !worn->IsStandIn(a_piece)) ||
-                            std::ranges::any_of(worn->SetAsideItems(), isIt));
+            return worn && (worn->Has(a_piece) || std::ranges::any_of(worn->SetAsideItems(), isIt));
         });
     };
     // What the content does not know counts too: it is the player's once the content knows it again.

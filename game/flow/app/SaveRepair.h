@@ -27,7 +27,7 @@ bool Repair(ItemStore& o_store, std::string_view a_record, const QelvarConfigs& 
 
 /// Gives one fully equipped leader and then allies who have a body, no more than fit in a squad. A member with an
 /// unknown id stays, since other content may know it; so does a piece that the configuration does not know, set
-/// aside, with the start's piece of its type standing in for it.
+/// aside, which counts as the piece of its type: in play the start's piece stands in for it.
 bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs);
 
 /// Sets aside the achievements that the configuration does not have, or whose level it lacks (another version's longer
