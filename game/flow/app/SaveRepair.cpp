@@ -147,12 +147,17 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
     }
 }
 
-/// A level beyond the configured ladder, with numbers that another version could have written.
-bool IsOfAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
+/// A level, or the level of a waiting reward, that the configured ladder lacks, with numbers that another version could
+/// have written: the entry waits, whole, for a ladder that can pay it.
+bool AwaitsAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
     const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
-    return !a_config.Get(a_entry.id, a_entry.level, false) && a_entry.level <= MaxAchievementLevel &&
-           isPlausible(a_entry.currentProgress) && a_entry.minMax.x <= a_entry.minMax.y &&
-           IsPlainWord(a_entry.reward.TypeIDPair()) && std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
+    const auto isLacking = [&](int a_level) { return !a_config.Get(a_entry.id, a_level, false); };
+    const bool awaits = isLacking(a_entry.level) || std::ranges::any_of(a_entry.unclaimedReward, [&](int a_level) {
+                            return a_level < a_entry.level && isLacking(a_level);
+                        });
+    return awaits && a_entry.level <= MaxAchievementLevel && isPlausible(a_entry.currentProgress) &&
+           a_entry.minMax.x <= a_entry.minMax.y && IsPlainWord(a_entry.reward.TypeIDPair()) &&
+           std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
 }
 
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
@@ -198,7 +203,7 @@ bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) 
             faults.Add("dropped", id);
             continue;
         }
-        if (!a_config.Get(id, 0, false) || IsOfAnotherLadder(*entry, a_config)) {
+        if (!a_config.Get(id, 0, false) || AwaitsAnotherLadder(*entry, a_config)) {
             faults.SetAside(id);
             o_record.SetAside(entry);
             continue;
