@@ -56,16 +56,14 @@ enum class EVerdict { USABLE, UNKNOWN, DAMAGED };
 /// An equipment type that another version may have, or a piece that the configuration lacks, is unknown: only a name
 /// that no version could use is damage.
 EVerdict Judge(const Item& a_item, const QelvarConfigs& a_configs) {
+    using enum EquipmentData::EType;
     if (!IsPlainWord(a_item.type) || !IsPlainWord(a_item.id)) return EVerdict::DAMAGED;
     if (!QelvarStatics::IsEquipment(a_item)) return EVerdict::USABLE;
-    const EquipmentData::EType type = EquipmentDataStatics::EquipmentType(a_item);
-    if (type == EquipmentData::EType::NONE) {
-        const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
-        const bool isNoType = name.empty() || name == "NONE" || name == "AMOUNT";
-        return isNoType ? EVerdict::DAMAGED : EVerdict::UNKNOWN;
-    }
-    if (a_item.type != EquipmentData::ItemType(type)) return EVerdict::DAMAGED;
-    return a_configs.equipment->Get(type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
+    const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
+    const std::optional<EquipmentData::EType> type = ParseEnum<EquipmentData::EType>(name);
+    if (!type) return name.empty() ? EVerdict::DAMAGED : EVerdict::UNKNOWN;
+    if (*type == NONE || *type == AMOUNT) return EVerdict::DAMAGED;
+    return a_configs.equipment->Get(*type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
 }
 
 Item WithinBounds(Item a_item, int a_leastAmount) {

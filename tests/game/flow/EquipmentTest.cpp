@@ -1,3 +1,4 @@
+#include "game/flow/app/SaveRepair.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/SubjectsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
@@ -161,6 +162,15 @@ TEST_F(EquipmentTest, EquippingGivesBackWhatWasWornAtItsLevelAndTheUnitFeelsEach
     EXPECT_EQ(*unit.Unequip(*other), *other);
     EXPECT_EQ(unit.GetEquippedGun(GUN_RANGE), "");
     EXPECT_EQ(changes.Count(), 3);
+}
+
+TEST_F(EquipmentTest, ASavedPieceOfNoTypeIsDroppedAndOneThatTheContentLacksSetAside) {
+    ItemStore store;
+    store.Add({Item("EQUIP_BODY", "A", 1), Item("EQUIP_BODY", "GONE", 1), Item("EQUIP_CAPE", "RED", 1),
+               Item("EQUIP_NONE", "A", 1), Item("EQUIP_AMOUNT", "A", 1), Item("EQUIP_", "A", 1)});
+    EXPECT_TRUE(SaveRepair::Repair(store, "the test's", Configs()));
+    EXPECT_THAT(store.Items(), ElementsAre(Item("EQUIP_BODY", "A", 1)));
+    EXPECT_THAT(store.SetAsideItems(), ElementsAre(Item("EQUIP_BODY", "GONE", 1), Item("EQUIP_CAPE", "RED", 1)));
 }
 
 TEST_F(EquipmentTest, APieceSetAsideIsWornAsTheStartsOwnUntilAnotherIsEquippedOverIt) {
