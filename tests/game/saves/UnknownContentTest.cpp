@@ -97,6 +97,8 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     LaunchMedic({"content", forgetful.Path()});
     PlayALevel();
     EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", "C_SOLDIER", 1, 2)) << "the start's outfit stands in, as upgraded";
+    EXPECT_THAT(GameInstance::SquadData()->subjects.front().equipmentStore->Items("EQUIP_BODY"), IsEmpty())
+        << "but never in the saved squad";
     EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", Medic), nullptr);
     EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), Item("EQUIP_BODY", "C_SOLDIER", 1, 2))
         << "and the player's spare stays spare";
