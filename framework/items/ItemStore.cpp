@@ -21,8 +21,7 @@ void ForEachItem(const ItemStore& a_store, std::string_view a_type, Visit a_visi
 
 } // namespace
 
-ItemStore::ItemStore(const ItemStore& a_other)
-    : m_setAside(a_other.m_setAside), m_standIns(a_other.m_standIns), m_savedOrder(a_other.m_savedOrder) {
+ItemStore::ItemStore(const ItemStore& a_other) : m_setAside(a_other.m_setAside), m_savedOrder(a_other.m_savedOrder) {
     Add(a_other.Items());
 }
 
@@ -78,12 +77,16 @@ bool ItemStore::Remove(const std::vector<Item>& a_toRemove, bool a_removeIfZero)
 
 void ItemStore::Clear() {
     if (Data) Data->clear();
-    m_standIns.clear();
 }
 
 void ItemStore::SetAside(const Item& a_item) {
     if (const ItemPtr live = Get(a_item.type, a_item.id, false)) Drop(*live);
-    m_setAside.push_back(a_item);
+    const auto kept = std::ranges::find_if(
+        m_setAside, [&](const Item& a_entry) { return ExtensionMethods::TypeUIDEqual(a_entry, a_item); });
+    if (kept == m_setAside.end())
+        m_setAside.push_back(a_item);
+    else
+        kept->amount = SaturatingAdd(kept->amount, a_item.amount);
 }
 
 std::optional<Item> ItemStore::TakeSetAside(std::string_view a_type) {
@@ -92,13 +95,6 @@ std::optional<Item> ItemStore::TakeSetAside(std::string_view a_type) {
     Item taken = *found;
     m_setAside.erase(found);
     return taken;
-}
-
-void ItemStore::AddStandIn(const Item& a_item) {
-    const auto isKept = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_item); };
-    if (std::ranges::any_of(m_setAside, isKept)) return;
-    Add(a_item);
-    if (Get(a_item.type, a_item.id, false)) m_standIns.insert({a_item.type, a_item.id});
 }
 
 const ItemStore::ItemsById* ItemStore::Get(std::string_view a_type) const {
@@ -153,44 +149,34 @@ void ItemStore::ReadJson(JsonNode a_node) {
 }
 
 void ItemStore::WriteJson(JsonWriter& a_writer) const {
+    const std::optional<OrderedMap<std::string, ItemsById>> saved = SavedData();
     a_writer.BeginObject();
-    if (m_setAside.empty() && m_standIns.empty()) {
-        WriteFields(a_writer, *this);
-        return a_writer.EndObject();
-    }
+    // Every listed field as it is, but for the entries, which are written as the record holds them.
+    ForEachField<ItemStore>([&](std::string_view a_field, auto a_member) {
+        if constexpr (std::is_same_v<decltype(a_member), decltype(&ItemStore::Data)>)
+            if (a_member == &ItemStore::Data) return a_writer.Member(a_field, saved);
+        a_writer.Member(a_field, this->*a_member);
+    });
+    a_writer.EndObject();
+}
+
+std::optional<OrderedMap<std::string, ItemStore::ItemsById>> ItemStore::SavedData() const {
+    if (m_setAside.empty()) return Data;
 
     std::vector<Key> live;
-    std::map<Key, const Item*> entries;
-    ForEachItem(*this, {}, [&](const Item& a_item) {
-        if (IsStandIn(a_item)) return;
-        live.emplace_back(a_item.type, a_item.id);
-        entries[live.back()] = &a_item;
-    });
+    std::map<Key, ItemPtr> entries;
+    if (Data)
+        for (const auto& [type, items] : *Data)
+            for (const auto& [id, item] : items) entries[live.emplace_back(type, id)] = item;
     std::vector<Key> setAside;
-    for (const Item& item : m_setAside) {
-        setAside.emplace_back(item.type, item.id);
-        entries[setAside.back()] = &item;
-    }
+    for (const Item& item : m_setAside)
+        entries[setAside.emplace_back(item.type, item.id)] = std::make_shared<Item>(item);
 
     // Keys of one type stay together, in the order in which the types first come.
-    OrderedMap<std::string, std::vector<const Item*>> byType;
+    OrderedMap<std::string, ItemsById> saved;
     for (const Key& key : Persistence::InSavedOrder(std::move(live), setAside, m_savedOrder))
-        byType[key.first].push_back(entries.at(key));
-
-    a_writer.Key("Data");
-    if (!Data && byType.empty()) {
-        a_writer.Null();
-        return a_writer.EndObject();
-    }
-    a_writer.BeginObject();
-    for (const auto& [type, items] : byType) {
-        a_writer.Key(type);
-        a_writer.BeginObject();
-        for (const Item* item : items) a_writer.Member(item->id, *item);
-        a_writer.EndObject();
-    }
-    a_writer.EndObject();
-    a_writer.EndObject();
+        saved[key.first][key.second] = entries.at(key);
+    return saved;
 }
 
 void ItemStore::Insert(const ItemPtr& a_entry) {
@@ -202,7 +188,6 @@ void ItemStore::Drop(const Item& a_entry) {
     // A listener may have dropped the entry already, or put a new one in its place.
     if (Get(a_entry.type, a_entry.id, false).get() != &a_entry) return;
 
-    m_standIns.erase({a_entry.type, a_entry.id});
     ItemsById& items = Data->at(a_entry.type);
     items.erase(a_entry.id);
     if (items.empty()) Data->erase(a_entry.type);

@@ -2,14 +2,11 @@
 
 #include "framework/items/Item.h"
 
-#include <set>
-
 namespace Corvel {
 
 /// Items by type and id, in the order in which they first came, with an event for every change.
 /// Amounts stop at the limits of 32 bits. A listener may change the store.
-/// An entry set aside is out of play but stays in the record, written back in its saved place; an entry that stands in
-/// for one is in play but left out of the record.
+/// An entry set aside is out of play but stays in the record, written back in its saved place.
 class ItemStore {
 public:
     using ItemsById = OrderedMap<std::string, ItemPtr>;
@@ -40,16 +37,14 @@ public:
     /// Raises no event, and keeps what was set aside.
     void Clear();
 
-    /// Takes the entry of that type and id out of play, or keeps this one out of play, for the record alone.
+    /// Takes the entry of that type and id out of play, or keeps this one out of play, for the record alone. One of
+    /// that type and id that is set aside already gains the amount, and keeps its `max`, as `Add` would. Raises no
+    /// event.
     void SetAside(const Item& a_item);
     /// In saved order.
     const std::vector<Item>& SetAsideItems() const { return m_setAside; }
     /// The first entry of the type that was set aside, which leaves the record for the caller to keep.
     std::optional<Item> TakeSetAside(std::string_view a_type);
-    /// A live entry that the record leaves out, unless one of its type and id is set aside. It stops standing in once
-    /// it is dropped.
-    void AddStandIn(const Item& a_item);
-    bool IsStandIn(const Item& a_item) const { return m_standIns.contains({a_item.type, a_item.id}); }
 
     /// The live entries of a type, or null. Good only until the store next gains or drops an entry.
     const ItemsById* Get(std::string_view a_type) const;
@@ -75,9 +70,10 @@ private:
 
     void Insert(const ItemPtr& a_entry);
     void Drop(const Item& a_entry);
+    /// `Data` as the record holds it: the live entries, and those set aside back in their saved places.
+    std::optional<OrderedMap<std::string, ItemsById>> SavedData() const;
 
     std::vector<Item> m_setAside;
-    std::set<Key> m_standIns;
     /// The keys as they were read.
     std::vector<Key> m_savedOrder;
 

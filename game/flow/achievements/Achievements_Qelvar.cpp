@@ -48,8 +48,8 @@ void Achievements_Qelvar::EndPlay() {
 }
 
 void Achievements_Qelvar::UpdateAchievementProgress_Internal(std::string_view a_id, int a_delta, bool a_set) {
-    // That was said once, at the start.
-    if (m_config && m_config->GetAllAchievementsIds().empty()) return;
+    // An achievement that the configuration lacks is not counted; a configuration without any was told at the start.
+    if (m_config && !m_config->Get(a_id, 0, false)) return;
     // A claim arrives as an update by 0. The daily achievements read their time stamp as the last day that was
     // counted, so a claim after midnight must not move it.
     const bool isDailyClaim = a_delta == 0 && !a_set && (a_id == DailyStreak || a_id == DaysInGame);

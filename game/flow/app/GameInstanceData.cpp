@@ -85,15 +85,8 @@ SquadDataPtr GameInstance::SquadData() {
 
     for (const SubjectState& unit : squad->subjects) {
         if (!unit.equipmentStore) continue;
-        for (const Item& worn : unit.equipmentStore->Items()) {
-            // A piece that stands in is not the player's, but is as good as the player's own of its kind.
-            if (unit.equipmentStore->IsStandIn(worn)) {
-                const ItemPtr owned = GetItem(worn.type, worn.id);
-                unit.equipmentStore->Get(worn.type, worn.id, false)->max = owned ? owned->max : 0;
-            } else if (!HasItem(worn.type, worn.id, 0)) {
-                AddItem({worn.type, worn.id, 0, worn.max});
-            }
-        }
+        for (const Item& worn : unit.equipmentStore->Items())
+            if (!HasItem(worn.type, worn.id, 0)) AddItem({worn.type, worn.id, 0, worn.max});
     }
     return squad;
 }

@@ -56,16 +56,14 @@ enum class EVerdict { USABLE, UNKNOWN, DAMAGED };
 /// An equipment type that another version may have, or a piece that the configuration lacks, is unknown: only a name
 /// that no version could use is damage.
 EVerdict Judge(const Item& a_item, const QelvarConfigs& a_configs) {
+    using enum EquipmentData::EType;
     if (!IsPlainWord(a_item.type) || !IsPlainWord(a_item.id)) return EVerdict::DAMAGED;
     if (!QelvarStatics::IsEquipment(a_item)) return EVerdict::USABLE;
-    const EquipmentData::EType type = EquipmentDataStatics::EquipmentType(a_item);
-    if (type == EquipmentData::EType::NONE) {
-        const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
-        const bool isNoType = name.empty() || name == "NONE" || name == "AMOUNT";
-        return isNoType ? EVerdict::DAMAGED : EVerdict::UNKNOWN;
-    }
-    if (a_item.type != EquipmentData::ItemType(type)) return EVerdict::DAMAGED;
-    return a_configs.equipment->Get(type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
+    const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
+    const std::optional<EquipmentData::EType> type = ParseEnum<EquipmentData::EType>(name);
+    if (!type) return name.empty() ? EVerdict::DAMAGED : EVerdict::UNKNOWN;
+    if (*type == NONE || *type == AMOUNT) return EVerdict::DAMAGED;
+    return a_configs.equipment->Get(*type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
 }
 
 Item WithinBounds(Item a_item, int a_leastAmount) {
@@ -77,13 +75,8 @@ Item WithinBounds(Item a_item, int a_leastAmount) {
 
 /// A unit wears equipment only, and one piece of each type, known or not.
 void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs, Faults& o_faults) {
-    std::vector<Item> saved = o_store.Items();
-    // What stands in was judged already, and the record does not hold it.
-    std::vector<Item> standIns;
-    std::erase_if(saved,
-                  [&](const Item& a_item) { return o_store.IsStandIn(a_item) && (standIns.push_back(a_item), true); });
+    const std::vector<Item> saved = o_store.Items();
     o_store.Clear();
-    for (const Item& item : standIns) o_store.AddStandIn(item);
     for (const Item& item : saved) {
         const auto isOfType = [&](const Item& a_other) { return a_other.type == item.type; };
         const bool hasPlace = !a_worn || (QelvarStatics::IsEquipment(item) && !o_store.Get(item.type) &&
@@ -144,22 +137,25 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
     for (const Item& piece : a_configs.start->initialSquadItems.front().items) {
         const bool isNeeded = isLeader || piece.type == Constants::Item::TYPE_EQUIP_BODY;
         if (!isNeeded || worn.Get(piece.type)) continue;
-        // A piece that the content does not know stays the member's, and the start's piece is worn in its place.
-        if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; })) {
-            if (Judge(piece, a_configs) == EVerdict::USABLE) worn.AddStandIn(piece);
+        // A piece that the content does not know stays the member's, and in play the start's piece stands in for it.
+        if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; }))
             continue;
-        }
         o_faults.Add("a member had no", piece.type);
         worn.Add(piece);
     }
 }
 
-/// A level beyond the configured ladder, with numbers that another version could have written.
-bool IsOfAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
+/// A level, or the level of a waiting reward, that the configured ladder lacks, with numbers that another version could
+/// have written: the entry waits, whole, for a ladder that can pay it.
+bool AwaitsAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
     const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
-    return !a_config.Get(a_entry.id, a_entry.level, false) && a_entry.level <= MaxAchievementLevel &&
-           isPlausible(a_entry.currentProgress) && a_entry.minMax.x <= a_entry.minMax.y &&
-           IsPlainWord(a_entry.reward.TypeIDPair()) && std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
+    const auto isLacking = [&](int a_level) { return !a_config.Get(a_entry.id, a_level, false); };
+    const bool awaits = isLacking(a_entry.level) || std::ranges::any_of(a_entry.unclaimedReward, [&](int a_level) {
+                            return a_level < a_entry.level && isLacking(a_level);
+                        });
+    return awaits && a_entry.level <= MaxAchievementLevel && isPlausible(a_entry.currentProgress) &&
+           a_entry.minMax.x <= a_entry.minMax.y && IsPlainWord(a_entry.reward.TypeIDPair()) &&
+           std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
 }
 
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
@@ -205,7 +201,7 @@ bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) 
             faults.Add("dropped", id);
             continue;
         }
-        if (!a_config.Get(id, 0, false) || IsOfAnotherLadder(*entry, a_config)) {
+        if (!a_config.Get(id, 0, false) || AwaitsAnotherLadder(*entry, a_config)) {
             faults.SetAside(id);
             o_record.SetAside(entry);
             continue;
@@ -221,8 +217,7 @@ void ReturnUnworn(ItemStore& o_store, const SquadData& a_squad) {
         return std::ranges::any_of(a_squad.subjects, [&](const SubjectState& a_member) {
             const ItemStore* worn = a_member.equipmentStore.get();
             const auto isIt = [&](const Item& a_kept) { return ExtensionMethods::TypeUIDEqual(a_kept, a_piece); };
-            return worn && ((worn->Has(a_piece) && !worn->IsStandIn(a_piece)) ||
-                            std::ranges::any_of(worn->SetAsideItems(), isIt));
+            return worn && (worn->Has(a_piece) || std::ranges::any_of(worn->SetAsideItems(), isIt));
         });
     };
     // What the content does not know counts too: it is the player's once the content knows it again.

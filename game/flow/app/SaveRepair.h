@@ -27,11 +27,11 @@ bool Repair(ItemStore& o_store, std::string_view a_record, const QelvarConfigs& 
 
 /// Gives one fully equipped leader and then allies who have a body, no more than fit in a squad. A member with an
 /// unknown id stays, since other content may know it; so does a piece that the configuration does not know, set
-/// aside, with the start's piece of its type standing in for it.
+/// aside, which counts as the piece of its type: in play the start's piece stands in for it.
 bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs);
 
-/// Sets aside the achievements that the configuration does not have, or whose level it lacks (another version's longer
-/// ladder), and drops the waiting rewards of levels that it lacks.
+/// Sets aside the achievements that the configuration does not have, or whose level or waiting rewards' levels it
+/// lacks (another version's ladder), so that they are paid once a ladder that has those levels is back.
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config);
 
 /// For when the saved squad was lost or mended: what the store lists as worn and nobody wears becomes a spare again.

@@ -104,39 +104,44 @@ TEST_F(Items, AreSavedInTheirFixedFormAndReadBackWhateverTheDamage) {
                 ElementsAre(Item("A", "y", 1)));
 }
 
-TEST_F(Items, WhatIsSetAsideIsWrittenBackInItsSavedPlaceAndAStandInIsLeftOut) {
+TEST_F(Items, WhatIsSetAsideIsWrittenBackInItsSavedPlace) {
     const std::string saved = ToJson(FromJson<ItemStore>(R"({"Data":{
         "A":{"a0":{"amount":1},"a1":{"amount":2,"max":3}},"B":{"b0":{"amount":4}},"C":{"c0":{"amount":5}}}})"));
-    for (const auto& [kept, standsIn] : std::vector<std::pair<std::vector<std::string>, bool>>{
-             {{"a0"}, false}, {{"a1", "b0"}, false}, {{"a0", "a1", "b0", "c0"}, false}, {{"b0"}, true}}) {
+    for (const std::vector<std::string>& kept :
+         std::vector<std::vector<std::string>>{{"a0"}, {"a1", "b0"}, {"b0", "a0"}, {"a0", "a1", "b0", "c0"}}) {
         auto store = FromJson<ItemStore>(saved);
-        for (const Item& item : store.Items())
-            if (std::ranges::count(kept, item.id) > 0) store.SetAside(item);
-        if (standsIn) store.AddStandIn({"B", "stand-in", 1});
-        EXPECT_EQ(store.Items().size(), 4 - kept.size() + (standsIn ? 1 : 0));
+        for (const std::string& id : kept)
+            store.SetAside(*store.Get(std::string(1, char(std::toupper(id[0]))), id, true));
+        EXPECT_EQ(store.Items().size(), 4 - kept.size());
         EXPECT_EQ(ToJson(store), saved) << fmt::format("{}", fmt::join(kept, ","));
         EXPECT_EQ(ToJson(ItemStore(store)), saved);
     }
 
     // Play goes on around them: what was set aside keeps its neighbours, and what is new comes after.
     auto store = FromJson<ItemStore>(saved);
+    std::vector<Change> changes;
+    const Listener<const Item&, int, bool> listener{
+        store.e_onItemChange,
+        [&](const Item& a_item, int a_delta, bool a_new) { changes.emplace_back(a_item.amount, a_delta, a_new); }};
     store.SetAside(*store.Get("A", "a1", true));
     store.SetAside(*store.Get("C", "c0", true));
+    store.SetAside({"C", "c0", 2, 9});
+    store.SetAside({"D", "d0", 1, 2});
+    store.Add({"A", "a1", 10});
+    EXPECT_THAT(changes, IsEmpty()) << "what is set aside changes out of play";
     store.Remove({"A", "a0", 1}, true);
     store.Add({"A", "a2", 6});
-    store.Add({"A", "a1", 10});
-    EXPECT_THAT(m_changes, IsEmpty());
+    EXPECT_THAT(changes, ElementsAre(Change{0, -1, false}, Change{6, 6, true}));
     EXPECT_EQ(store.Get("A", "a1", false), nullptr);
     EXPECT_EQ(ToJson(store), ToJson(FromJson<ItemStore>(R"({"Data":{
-        "A":{"a1":{"amount":12,"max":3},"a2":{"amount":6}},"B":{"b0":{"amount":4}},"C":{"c0":{"amount":5}}}})")));
+        "A":{"a1":{"amount":12,"max":3},"a2":{"amount":6}},"B":{"b0":{"amount":4}},"C":{"c0":{"amount":7}},
+        "D":{"d0":{"amount":1,"max":2}}}})")));
 
-    store.AddStandIn({"C", "stand-in", 1});
-    EXPECT_TRUE(store.IsStandIn(*store.Get("C", "stand-in", false)));
-    EXPECT_EQ(store.TakeSetAside("C"), Item("C", "c0", 5));
+    EXPECT_EQ(store.TakeSetAside("C"), Item("C", "c0", 7));
     EXPECT_EQ(store.TakeSetAside("C"), std::nullopt);
-    store.Remove({"C", "stand-in", 1}, true);
-    store.Add({"C", "stand-in", 1});
-    EXPECT_FALSE(store.IsStandIn(*store.Get("C", "stand-in", false)));
+    store.Clear();
+    EXPECT_EQ(ToJson(store), ToJson(FromJson<ItemStore>(
+                                 R"({"Data":{"A":{"a1":{"amount":12,"max":3}},"D":{"d0":{"amount":1,"max":2}}}})")));
 }
 
 TEST_F(Items, AreAuthoredAsTextOrObjectsAndATypoIsAnError) {

@@ -1,3 +1,4 @@
+#include "game/flow/app/SaveRepair.h"
 #include "game/flow/config/QelvarConfigs.h"
 #include "game/flow/config/SubjectsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
@@ -38,12 +39,14 @@ protected:
         return *QelvarConfigs::I();
     }
 
-    EquipmentStore& UnitWith(const std::vector<Item>& a_items) {
+    /// With what a saved store keeps set aside.
+    EquipmentStore& UnitWith(const std::vector<Item>& a_items, const std::vector<Item>& a_setAside = {}) {
         Configs();
         const Object& unit = Spawn(R"({ "children": { "Visual": {} }, "components": {
             "Subject": { "m_visualParent": "Visual" }, "AttributeSet": {}, "Health": {}, "EquipmentStore": {} } })");
         const auto store = std::make_shared<ItemStore>();
         store->Add(a_items);
+        for (const Item& item : a_setAside) store->SetAside(item);
         unit.GetComponent<Subject>()->BeginPlay(Configs().subjects->Get("UNIT", true), store);
         return *unit.GetComponent<EquipmentStore>();
     }
@@ -161,19 +164,46 @@ TEST_F(EquipmentTest, EquippingGivesBackWhatWasWornAtItsLevelAndTheUnitFeelsEach
     EXPECT_EQ(changes.Count(), 3);
 }
 
-TEST_F(EquipmentTest, EquippingOverAPieceSetAsideGivesThatOneBackAndNeverWhatStoodIn) {
-    for (const bool standsIn : {true, false}) {
-        EquipmentStore& unit = UnitWith({{"EQUIP_BODY", "A", 1}});
-        const ItemStorePtr& worn = unit.Store();
-        worn->SetAside({"EQUIP_GUN_RANGE", "GONE", 1, 7});
-        if (standsIn) worn->AddStandIn({"EQUIP_GUN_RANGE", "SHORT", 1});
+TEST_F(EquipmentTest, ASavedPieceOfNoTypeIsDroppedAndOneThatTheContentLacksSetAside) {
+    ItemStore store;
+    store.Add({Item("EQUIP_BODY", "A", 1), Item("EQUIP_BODY", "GONE", 1), Item("EQUIP_CAPE", "RED", 1),
+               Item("EQUIP_NONE", "A", 1), Item("EQUIP_AMOUNT", "A", 1), Item("EQUIP_", "A", 1)});
+    EXPECT_TRUE(SaveRepair::Repair(store, "the test's", Configs()));
+    EXPECT_THAT(store.Items(), ElementsAre(Item("EQUIP_BODY", "A", 1)));
+    EXPECT_THAT(store.SetAsideItems(), ElementsAre(Item("EQUIP_BODY", "GONE", 1), Item("EQUIP_CAPE", "RED", 1)));
+}
+
+TEST_F(EquipmentTest, APieceSetAsideIsWornAsTheStartsOwnUntilAnotherIsEquippedOverIt) {
+    WriteContent("config/start.json", R"({ "initialSquadItems": [{ "items": ["EQUIP_GUN_RANGE:SHORT:1"] }] })");
+    for (const bool isOwned : {false, true}) {
+        if (isOwned) GameInstance::AddItem({"EQUIP_GUN_RANGE", "SHORT", 0, 3});
+        EquipmentStore& unit =
+            UnitWith({{"EQUIP_BODY", "A", 1}},
+                     {{"EQUIP_GUN_RANGE", "GONE", 1, 7}, {"EQUIP_HELM", "GONE", 1}, {"EQUIP_CAPE", "GONE", 1}});
+        const ItemStorePtr worn = unit.Store();
+        const Item standIn("EQUIP_GUN_RANGE", "SHORT", 1, isOwned ? 3 : 0);
+
+        EXPECT_EQ(unit.GetEquippedGun(GUN_RANGE), "SHORT") << "the start has no helm and no cape to stand in";
+        EXPECT_THAT(unit.WornItems(), ElementsAre(Item("EQUIP_BODY", "A", 1), standIn));
+        EXPECT_THAT(Texts(unit.GetCombinedAttributes()),
+                    Contains(HasSubstr(isOwned ? "DAMAGE [0 < 16.5" : "DAMAGE [0 < 12")));
+        unit.OnItemUpgrade("EQUIP_GUN_RANGE", "SHORT", 4);
+        EXPECT_EQ(unit.GetEquippedItem(GUN_RANGE)->max, 4) << "as good as the player's own";
+        EXPECT_THAT(worn->Items(), ElementsAre(Item("EQUIP_BODY", "A", 1))) << "and never in the saved store";
+
         ItemPtr removed;
-        unit.Equip(std::make_shared<Item>("EQUIP_GUN_RANGE", "LONG", 1), removed);
+        bool isSetAside = false;
+        unit.Equip(std::make_shared<Item>("EQUIP_GUN_RANGE", "LONG", 1), removed, isSetAside);
         ASSERT_NE(removed, nullptr);
         EXPECT_EQ(*removed, Item("EQUIP_GUN_RANGE", "GONE", 1, 7));
-        EXPECT_THAT(worn->Items("EQUIP_GUN_RANGE"), ElementsAre(Item("EQUIP_GUN_RANGE", "LONG", 1)));
-        EXPECT_THAT(worn->SetAsideItems(), IsEmpty());
-        EXPECT_FALSE(worn->IsStandIn(*worn->Get("EQUIP_GUN_RANGE", "LONG", false)));
+        EXPECT_TRUE(isSetAside);
+        EXPECT_THAT(unit.GetEquippedItems("EQUIP_GUN_RANGE"), ElementsAre(Item("EQUIP_GUN_RANGE", "LONG", 1)));
+        EXPECT_THAT(worn->SetAsideItems(), ElementsAre(Item("EQUIP_HELM", "GONE", 1), Item("EQUIP_CAPE", "GONE", 1)));
+
+        unit.Equip(std::make_shared<Item>("EQUIP_GUN_RANGE", "SHORT", 1), removed, isSetAside);
+        EXPECT_EQ(*removed, Item("EQUIP_GUN_RANGE", "LONG", 1));
+        EXPECT_FALSE(isSetAside);
+        EXPECT_THAT(Errors(), IsEmpty());
     }
 }
 

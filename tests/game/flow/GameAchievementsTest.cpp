@@ -100,8 +100,14 @@ TEST_F(GameAchievements, CountLevelsGainedTheirOwnIncluded) {
         { "id": "A", "minMax": [0, 1] }, { "id": "A", "level": 1, "minMax": [1, 2] }, { "id": "A", "level": 2, "minMax": [2, 9] },
         { "id": "ACH_ACHIEVEMENTS_AMOUNT", "minMax": [0, 2] }, { "id": "ACH_ACHIEVEMENTS_AMOUNT", "level": 1, "minMax": [2, 9] }] })");
     ComeBackAfter(0);
+    const Listener progress(PlayerAchievements().e_onAchievementProgress);
     PlayerAchievements().UpdateAchievementProgress_Internal("A", 2, false);
     EXPECT_EQ(ProgressOf("ACH_ACHIEVEMENTS_AMOUNT"), 3);
+    EXPECT_EQ(progress.Count(), 3);
+
+    PlayerAchievements().UpdateAchievementProgress_Internal("ACH_KILLS_TOTAL", 5, false);
+    EXPECT_EQ(progress.Count(), 3) << "what the configuration lacks is not counted";
+    EXPECT_THAT(Errors(), IsEmpty());
 }
 
 } // namespace

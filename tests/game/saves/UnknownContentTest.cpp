@@ -1,6 +1,7 @@
 #include "framework/achievements/Achievements.h"
 #include "framework/persistence/Persistence.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/combat/squad/Squad.h"
 #include "game/combat/subjects/Subject.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/equipment/EquipmentStore.h"
@@ -24,28 +25,30 @@ std::string ShippedFile(std::string_view a_name) {
     return (std::stringstream() << file.rdbuf()).str();
 }
 
-/// Content laid over the shipped one that has lost the medic's outfit, and every achievement.
+/// Content laid over the shipped one that has lost the medic's outfit, and every achievement; or a gun instead.
 class Forgetful : public ContentDir {
 public:
-    Forgetful() {
+    explicit Forgetful(std::string_view a_record = R"({ "type": "BODY", "id": "C_MEDIC")") {
         std::string equipment = ShippedFile("config/equipment.json");
-        const std::size_t line = equipment.find(R"({ "type": "BODY", "id": "C_MEDIC")");
-        equipment.erase(line, equipment.find('\n', line) + 1 - line);
+        const std::size_t start = equipment.find(a_record);
+        equipment.erase(start, equipment.find("},", start) + 3 - start);
         Write("config/equipment.json", equipment);
-        Write("config/achievements.json", "{}");
+        if (a_record.find("C_MEDIC") != std::string_view::npos) Write("config/achievements.json", "{}");
     }
 };
 
 class UnknownContentTest : public SavedGameTest {
 protected:
-    /// A player who wears an upgraded medic's outfit, has a spare one and has earned two achievements' levels.
-    void LaunchMedic(std::vector<std::filesystem::path> a_content) {
+    /// A player who wears an upgraded medic's outfit, has a spare one and has earned two achievements' levels. The
+    /// player's store lists the worn outfit too, unless `a_isListed` is false.
+    void LaunchMedic(std::vector<std::filesystem::path> a_content, bool a_isListed = true) {
         const std::string worn =
             StoreOf({"EQUIP_BODY:C_MEDIC:1:4", "EQUIP_GUN_MELEE:GM_BAT:1", "EQUIP_GUN_RANGE:GR_SMG:1"});
+        const std::string_view listed = a_isListed ? "EQUIP_BODY:C_MEDIC:0:4" : "EQUIP_BODY:C_P_BUNNY:0";
         const Records records{
-            {"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "CURRENCY:SOFT:50", "SQUAD:SLOT:1",
-                                          "EQUIP_BODY:C_SCOUT:1", "EQUIP_BODY:C_MEDIC:0:4", "EQUIP_BODY:C_SOLDIER:1:2",
-                                          "EQUIP_GUN_MELEE:GM_BAT:0", "EQUIP_GUN_RANGE:GR_SMG:0"})},
+            {"ItemStore_Player",
+             StoreOf({"LEVEL:PROGRESS_0:100", "CURRENCY:SOFT:50", "SQUAD:SLOT:1", "EQUIP_BODY:C_SCOUT:1", listed,
+                      "EQUIP_BODY:C_SOLDIER:1:2", "EQUIP_GUN_MELEE:GM_BAT:0", "EQUIP_GUN_RANGE:GR_SMG:0"})},
             {"ItemStore_NewItems", StoreOf({"EQUIP_BODY:C_MEDIC:1:4", "CURRENCY:SOFT:10"})},
             {"SQUAD_DATA", fmt::format(R"({{"subjects":[{{"id":"SUBJECT_PLAYER","equipmentStore":{}}}]}})", worn)},
             {"Corvel_Achievements", R"({"dataTable":{
@@ -94,6 +97,8 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     LaunchMedic({"content", forgetful.Path()});
     PlayALevel();
     EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", "C_SOLDIER", 1, 2)) << "the start's outfit stands in, as upgraded";
+    EXPECT_THAT(GameInstance::SquadData()->subjects.front().equipmentStore->Items("EQUIP_BODY"), IsEmpty())
+        << "but never in the saved squad";
     EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", Medic), nullptr);
     EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER"), Item("EQUIP_BODY", "C_SOLDIER", 1, 2))
         << "and the player's spare stays spare";
@@ -123,20 +128,59 @@ TEST_F(UnknownContentTest, WhatTheContentForgotIsKeptUnusedAndComesBackWithIt) {
     EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());
 }
 
-TEST_F(UnknownContentTest, AnOutfitWornOverOneThatTheContentForgotSendsThatOneToTheSpares) {
-    const Forgetful forgetful;
-    LaunchMedic({"content", forgetful.Path()});
+TEST_F(UnknownContentTest, AnOutfitWornOverOneThatTheContentForgotSendsThatOneToTheSparesSetAside) {
+    for (const bool isListed : {true, false}) {
+        const Forgetful forgetful;
+        LaunchMedic({"content", forgetful.Path()}, isListed);
+        ArriveInLobby();
+        m_log.Take(ELevel::Warning);
+        for (const char* button : {"SquadButton", "squad_card#1", "C_SCOUT", "Equip"}) Tap(button);
+        m_session->Wait(1);
+        EXPECT_EQ(LeadersBody()->id, "C_SCOUT");
+        EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER")->amount, 1) << "what stood in was not the player's";
+        EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", Medic), nullptr);
+        EXPECT_THAT(GameInstance::Store()->SetAsideItems(), ElementsAre(Item("EQUIP_BODY", Medic, 1, 4)));
+        EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+        EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());
+
+        Start({"content"});
+        ArriveInLobby();
+        EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", "C_SCOUT", 1, 0));
+        EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SCOUT")->amount, 0);
+        EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", Medic), Item("EQUIP_BODY", Medic, 1, 4));
+        EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+    }
+}
+
+TEST_F(UnknownContentTest, AnAllyWhoseGunTheContentForgotFightsWithTheStartsAndKeepsItsOwn) {
+    const Forgetful forgetful(R"({ "type": "GUN_RANGE", "id": "GR_SUNBEAM")");
+    const auto member = [](std::string_view a_id, std::string_view a_gun) {
+        return fmt::format(R"({{"id":"{}","equipmentStore":{}}})", a_id,
+                           StoreOf({"EQUIP_BODY:C_SCOUT:1", "EQUIP_GUN_MELEE:GM_BAT:1", a_gun}));
+    };
+    m_folder.Write(
+        "preferences.json",
+        ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:2",
+                                                     "EQUIP_GUN_RANGE:GR_PISTOL:0:3", "EQUIP_GUN_RANGE:GR_SMG:1"})},
+                       {"SQUAD_DATA", fmt::format(R"({{"subjects":[{},{}]}})",
+                                                  member("SUBJECT_PLAYER", "EQUIP_GUN_RANGE:GR_PISTOL:1:3"),
+                                                  member("SUBJECT_ALLY", "EQUIP_GUN_RANGE:GR_SUNBEAM:1:2"))}}));
+    Start({"content", forgetful.Path()});
     ArriveInLobby();
-    for (const char* button : {"SquadButton", "squad_card#1", "C_SCOUT", "Equip"}) Tap(button);
+    const auto allysGun = [] {
+        return GameMode::I().PController->Squad()->GetSubject(1)->Equipment()->GetEquippedItem(
+            EquipmentData::EType::GUN_RANGE);
+    };
+    EXPECT_EQ(*allysGun(), Item("EQUIP_GUN_RANGE", "GR_PISTOL", 1, 3));
+    for (const char* button : {"SquadButton", "squad_card#2", "GR_SMG", "EquipmentInfo/Window/Close",
+                               "EQUIP_GUN_RANGE_0", "EquipmentInfo/Window/Close", "Unit/Header/Close"})
+        Tap(button);
     m_session->Wait(1);
-    EXPECT_EQ(LeadersBody()->id, "C_SCOUT");
-    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SOLDIER")->amount, 1) << "what stood in was not the player's";
+    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
 
     Start({"content"});
     ArriveInLobby();
-    EXPECT_EQ(*LeadersBody(), Item("EQUIP_BODY", "C_SCOUT", 1, 0));
-    EXPECT_EQ(GameInstance::GetItem("EQUIP_BODY", "C_SCOUT")->amount, 0);
-    EXPECT_EQ(*GameInstance::GetItem("EQUIP_BODY", Medic), Item("EQUIP_BODY", Medic, 1, 4));
+    EXPECT_EQ(*allysGun(), Item("EQUIP_GUN_RANGE", "GR_SUNBEAM", 1, 2));
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
 }
 
@@ -171,6 +215,46 @@ TEST_F(UnknownContentTest, AnAchievementAtALevelThatTheLadderLacksWaitsForALonge
     const auto written =
         Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
     EXPECT_EQ(ToJson(written->Get("ACH_KILLS_TOTAL")), ToJson(FromJson<Corvel::AchievementData>(saved)));
+}
+
+TEST_F(UnknownContentTest, AWaitingRewardThatTheLadderLacksIsPaidOnceItIsBack) {
+    ContentDir gap;
+    std::string ladder = ShippedFile("config/achievements.json");
+    const std::size_t line = ladder.find(R"({ "id": "ACH_COMPLETE_LEVELS", "level": 1)");
+    ladder.erase(line, ladder.find('\n', line) + 1 - line);
+    gap.Write("config/achievements.json", ladder);
+    constexpr std::string_view saved = R"({"id":"ACH_COMPLETE_LEVELS","level":2,"minMax":{"x":3,"y":6},
+        "currentProgress":4,"reward":{"type":"CURRENCY","id":"SOFT","amount":200},"unclaimedReward":[0,1]})";
+    m_folder.Write("preferences.json",
+                   ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:1"})},
+                                  {"Corvel_Achievements",
+                                   fmt::format(R"({{"dataTable":{{"ACH_COMPLETE_LEVELS":{}}}}})", saved)}}));
+    const auto claim = [] {
+        return GameInstance::I().GetComponent<Corvel::Achievements>()->ClaimReward("ACH_COMPLETE_LEVELS");
+    };
+
+    Start({"content", gap.Path()});
+    ArriveInLobby();
+    EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS"), nullptr) << "it waits, whole, for a ladder that can pay it";
+    EXPECT_EQ(claim(), std::nullopt);
+    EXPECT_THAT(m_log.Take(ELevel::Warning),
+                Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_COMPLETE_LEVELS"))));
+    const auto written =
+        Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
+    EXPECT_EQ(ToJson(written->Get("ACH_COMPLETE_LEVELS")), ToJson(FromJson<Corvel::AchievementData>(saved)));
+
+    Start({"content"});
+    ArriveInLobby();
+    EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 50));
+    EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 100));
+    EXPECT_EQ(claim(), std::nullopt);
+    Start({"content", gap.Path()});
+    ArriveInLobby();
+    Start({"content"});
+    ArriveInLobby();
+    EXPECT_EQ(claim(), std::nullopt) << "and not twice";
+    EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS")->level, 2);
+    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
 }
 
 } // namespace

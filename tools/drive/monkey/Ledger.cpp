@@ -69,8 +69,6 @@ Failure Ledger::TakeStock(Holdings& o_held) {
     }
     for (const SubjectState& unit : GameInstance::SquadData()->subjects) {
         for (const Item& worn : unit.equipmentStore->Items()) {
-            // It stands in for a piece that the content does not know, and was never the player's.
-            if (unit.equipmentStore->IsStandIn(worn)) continue;
             Holding& holding = o_held[{worn.type, worn.id}];
             holding.amount += worn.amount;
             if (worn.max != holding.level)

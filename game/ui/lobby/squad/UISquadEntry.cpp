@@ -2,8 +2,8 @@
 
 #include "framework/core/Lists.h"
 #include "game/combat/subjects/Subject.h"
+#include "game/flow/equipment/EquipmentStore.h"
 #include "game/flow/statics/AttributeReads.h"
-#include "game/flow/statics/ItemLists.h"
 
 namespace Qelvar {
 
@@ -33,7 +33,8 @@ void UISquadEntry::FullRefresh() {
     for (const UIEquipmentEntry* tile : Live(m_entries)) tile->GetObject().SetActive(static_cast<bool>(m_subject));
     if (!m_subject) return m_subjectId->SetText({});
 
-    for (const Item& worn : QelvarStatics::GetEquipment(*m_subject->EquipmentStore())) {
+    // What stands in for a piece that the content does not know shows too.
+    for (const Item& worn : m_subject->Equipment() ? m_subject->Equipment()->WornItems() : std::vector<Item>()) {
         if (worn.type == Constants::Item::TYPE_EQUIP_BODY) m_subjectId->SetText(worn.id);
         if (const Ref<UIEquipmentEntry> tile = ExtensionMethods::GetSafe(m_entries, TileIndex(worn)))
             tile->BeginPlay(worn, true, {});

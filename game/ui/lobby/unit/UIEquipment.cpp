@@ -2,6 +2,7 @@
 
 #include "framework/core/Hierarchy.h"
 #include "game/flow/equipment/EquipmentDataStatics.h"
+#include "game/flow/equipment/EquipmentStore.h"
 #include "game/flow/statics/ItemKinds.h"
 #include "game/flow/statics/ItemLists.h"
 
@@ -13,8 +14,13 @@ REGISTER_COMPONENT(UIEquipmentCharacter)
 void UIEquipment::BeginPlay(ItemStorePtr a_storeToListen) {
     m_store = std::move(a_storeToListen);
     if (!m_store) return;
-    for (const Item& item : QelvarStatics::GetEquipment(*m_store)) Refresh(item);
+    for (const Item& item : Shown()) Refresh(item);
     m_store->e_onItemChange.Add(this, &UIEquipment::OnItemChange);
+}
+
+void UIEquipment::BeginPlay(const EquipmentStore& a_wearer) {
+    m_wearer = &a_wearer;
+    BeginPlay(a_wearer.Store());
 }
 
 void UIEquipment::EndPlay() {
@@ -22,15 +28,34 @@ void UIEquipment::EndPlay() {
     m_entries.clear();
     if (m_store) m_store->e_onItemChange.Remove(this, &UIEquipment::OnItemChange);
     m_store = nullptr;
+    m_wearer = nullptr;
 }
 
 void UIEquipment::RefreshUpgradeIndication() const {
+    if (!m_store) return;
+    const std::vector<Item> shown = Shown();
     for (UIEquipmentEntry* entry : Live(m_entries))
-        if (const ItemPtr current = m_store->Get(entry->Data().type, entry->Data().id, false)) entry->Refresh(*current);
+        if (const Item* current = ExtensionMethods::GetFirstWithTypeUID(shown, entry->Data())) entry->Refresh(*current);
 }
 
 void UIEquipment::OnItemChange(const Item& a_current, int /*a_delta*/, bool /*a_newItem*/) {
-    if (QelvarStatics::IsEquipment(a_current)) Refresh(a_current);
+    if (!QelvarStatics::IsEquipment(a_current)) return;
+    Refresh(a_current);
+    if (!m_wearer) return;
+    // What stood in goes as soon as another piece of its type is worn.
+    const std::vector<Item> shown = Shown();
+    std::erase_if(m_entries, [&](const Ref<UIEquipmentEntry>& a_entry) {
+        if (!a_entry || ExtensionMethods::GetFirstWithTypeUID(shown, a_entry->Data())) return false;
+        a_entry->GetObject().Destroy();
+        return true;
+    });
+}
+
+std::vector<Item> UIEquipment::Shown() const {
+    if (!m_wearer) return QelvarStatics::GetEquipment(*m_store);
+    std::vector<Item> worn = m_wearer->WornItems();
+    std::erase_if(worn, [](const Item& a_item) { return !QelvarStatics::IsEquipment(a_item); });
+    return worn;
 }
 
 void UIEquipment::Refresh(const Item& a_item) {

@@ -6,6 +6,8 @@
 
 namespace Qelvar {
 
+class EquipmentStore;
+
 /// A tile for each piece of equipment that a store holds, kept in step with the store.
 class UIEquipment : public Component {
 public:
@@ -13,6 +15,8 @@ public:
 
     /// Without a store the list stays empty.
     void BeginPlay(ItemStorePtr a_storeToListen);
+    /// What a unit wears, also what stands in for a piece that the content does not know.
+    void BeginPlay(const EquipmentStore& a_wearer);
     void EndPlay();
     /// For after an upgrade, which changes levels and what the player can afford without an event from the store.
     void RefreshUpgradeIndication() const;
@@ -24,6 +28,7 @@ protected:
 
 private:
     void OnItemChange(const Item& a_current, int a_delta, bool a_newItem);
+    std::vector<Item> Shown() const;
     void Refresh(const Item& a_item);
     void AddEntry(const Item& a_item);
 
@@ -32,6 +37,7 @@ private:
     Asset<Template> m_entryPrefab;
     std::vector<Ref<UIEquipmentEntry>> m_entries;
     ItemStorePtr m_store;
+    Ref<const EquipmentStore> m_wearer;
 
     AUTHORED_FIELDS(UIEquipment, Component, m_equipped, m_entryPrefab)
 };

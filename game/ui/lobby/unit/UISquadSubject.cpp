@@ -30,7 +30,7 @@ void UISquadSubject::Open(Subject* a_subj) {
     m_inventoryStore = GameInstance::GetStore();
     m_inventory->BeginPlay(m_inventoryStore);
     if (a_subj) {
-        m_subjectStore->BeginPlay(a_subj->EquipmentStore());
+        if (const EquipmentStore* wearer = a_subj->Equipment()) m_subjectStore->BeginPlay(*wearer);
         UnitPortrait::AttachCamera(*m_renderToTextureCamera, *a_subj);
         UnitPortrait::Pose(*m_renderToTextureCamera, *a_subj);
     }
@@ -76,8 +76,13 @@ void UISquadSubject::OnEquipCallback(const Item& a_item) {
     // The entry stays in the player's store at 0, as the record of its level.
     if (!m_subj || !m_inventoryStore->Remove(*piece, false)) return;
     ItemPtr removed;
-    m_subj->Equipment()->Equip(piece, removed);
-    if (removed) m_inventoryStore->Add(*removed);
+    bool isSetAside = false;
+    m_subj->Equipment()->Equip(piece, removed, isSetAside);
+    // A piece that the content does not know stays the player's, out of play until the content knows it.
+    if (removed && isSetAside)
+        m_inventoryStore->SetAside(*removed);
+    else if (removed)
+        m_inventoryStore->Add(*removed);
 
     Refresh();
     // The saved squad shares the unit's store. A new snapshot would lose the members that could not be spawned.
