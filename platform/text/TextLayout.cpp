@@ -12,7 +12,15 @@ namespace {
 /// The layouts of the texts that were asked for lately, in the current language.
 class LayoutCache {
 public:
-    const ShapedText& Shaped(std::string_view a_text) { return Find(a_text).shaped; }
+    /// Worked out once for each text and line spacing; it grows with the size.
+    float HeightOfTwoLines(std::string_view a_text, const TextFormat& a_format) {
+        Entry& entry = Find(a_text);
+        if (!entry.twoLines || entry.twoLines->lineSpacing != a_format.lineSpacing)
+            entry.twoLines = {
+                a_format.lineSpacing,
+                Platform::HeightOfTwoLines(entry.shaped, {.size = 1, .lineSpacing = a_format.lineSpacing})};
+        return entry.twoLines->height * a_format.size;
+    }
 
     std::shared_ptr<const TextLayout> Get(std::string_view a_text, const TextFormat& a_format, Vec2 a_box) {
         Entry& entry = Find(a_text);
@@ -41,9 +49,16 @@ private:
         std::shared_ptr<const TextLayout> layout;
     };
 
+    struct TwoLines {
+        float lineSpacing;
+        /// At size 1.
+        float height;
+    };
+
     struct Entry {
         ShapedText shaped;
         std::vector<Setting> settings;
+        std::optional<TwoLines> twoLines;
     };
 
     /// A text that nobody asks for during a whole generation is forgotten.
@@ -67,7 +82,7 @@ std::shared_ptr<const TextLayout> LayOutText(std::string_view a_text, const Text
 }
 
 float HeightOfTwoLines(std::string_view a_text, const TextFormat& a_format) {
-    return HeightOfTwoLines(EngineState<LayoutCache>().Shaped(a_text), a_format);
+    return EngineState<LayoutCache>().HeightOfTwoLines(a_text, a_format);
 }
 
 void SetTextLanguage(std::string_view a_code) {

@@ -35,7 +35,7 @@ std::optional<float> Label::ContentLength(int a_axis, float a_width) const {
     if (m_text.empty()) return 0;
     const Vec2 box(a_axis == 0 ? Unbounded : a_width, Unbounded);
     // The spare unit keeps rounding from wrapping a text in the very box that was made for it.
-    return std::ceil(LayOutText(m_text, Format(!m_wrap), box)->size[a_axis]) + 1;
+    return std::ceil(LayOutText(m_text, Format(), box)->size[a_axis]) + 1;
 }
 
 void Label::OnLaidOut() {
@@ -50,17 +50,19 @@ void Label::OnLaidOut() {
 
 bool Label::IsOneLineIn(Vec2 a_size) const {
     if (!m_wrap) return true;
-    return !GetWidget().Fits(1) && a_size.y < HeightOfTwoLines(m_text, Format(false));
+    return !GetWidget().Fits(1) && a_size.y < HeightOfTwoLines(m_text, Format());
 }
 
 std::shared_ptr<const TextLayout> Label::TypesetIn(Vec2 a_size) const {
-    return LayOutText(m_text, Format(IsOneLineIn(a_size)), a_size);
+    TextFormat format = Format();
+    if (IsOneLineIn(a_size)) format.wrap = false;
+    return LayOutText(m_text, format, a_size);
 }
 
-TextFormat Label::Format(bool a_oneLine) const {
+TextFormat Label::Format() const {
     return {.size = m_fontSize,
             .minSize = std::min(m_minFontSize, m_fontSize),
-            .wrap = !a_oneLine,
+            .wrap = m_wrap,
             .align = m_align,
             .verticalAlign = m_verticalAlign};
 }

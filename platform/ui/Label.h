@@ -31,7 +31,8 @@ private:
 
     bool IsOneLineIn(Vec2 a_size) const;
     std::shared_ptr<const TextLayout> TypesetIn(Vec2 a_size) const;
-    TextFormat Format(bool a_oneLine) const;
+    /// As it is set up: wrapping when it is told to, whatever its rectangle.
+    TextFormat Format() const;
 
     std::string m_text;
     float m_fontSize = 48;

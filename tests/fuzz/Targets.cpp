@@ -15,7 +15,8 @@
 #include "game/flow/statics/AttributesStatics.h"
 #include "game/flow/statics/ItemLists.h"
 #include "platform/assets/Template.h"
-#include "platform/core/EngineState.h"
+#include "platform/core/FileSource.h"
+#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/PreferencesFile.h"
 #include "platform/core/TempDir.h"
@@ -120,14 +121,105 @@ void RichTextLayout(std::string_view a_bytes) {
         Require(glyph.font && std::isfinite(glyph.pen.x + glyph.pen.y + glyph.size), "every glyph has a place");
 }
 
-void TemplateFile(std::string_view a_bytes) {
-    const TempDir& folder = EngineState<TempDir>();
-    folder.Write("input.json", a_bytes);
+namespace {
+
+/// The input as the one file of a source of its own, "templates/input.json"; a template that it extends or nests comes
+/// from the game's content.
+class InputSource final : public FileSource {
+public:
+    static constexpr std::string_view Name = "templates/input.json";
+
+    explicit InputSource(std::string_view a_bytes) : m_bytes(a_bytes) {}
+
+    const std::string& Root() const override { return m_root; }
+
+    std::string Read(std::string_view a_name) const override {
+        if (a_name != Name) throw ReadError(fmt::format("{}: no such file", a_name));
+        return std::string(m_bytes);
+    }
+
+private:
+    std::string_view m_bytes;
+    std::string m_root = "input";
+};
+
+/// Whether the template loads; an error must name the file in which it lies.
+bool LoadTemplate(std::string_view a_bytes) {
+    const InputSource source(a_bytes);
     try {
-        Template::Load({"templates/input", folder.Path() / "input.json"});
+        Template::Load({.key = "templates/input", .name = std::string(InputSource::Name), .source = &source});
+        return true;
     } catch (const ReadError& error) {
         Require(std::string_view(error.what()).find(".json") != std::string_view::npos, "an error names a file");
+        Log::Error(error.what());
+        return false;
     }
+}
+
+} // namespace
+
+void TemplateFile(std::string_view a_bytes) {
+    LoadTemplate(a_bytes);
+}
+
+namespace {
+
+/// Whether the reader read, with no warning or error logged meanwhile.
+template <class Read>
+bool Quietly(const Read& a_read) {
+    Log::Capture lines;
+    const bool read = a_read();
+    return read && lines.Take(Log::ELevel::Warning).empty() && lines.Take(Log::ELevel::Error).empty();
+}
+
+/// A record of that kind reads, holds more than a new one, and needs no repair. The readers skip what they do not know,
+/// so that a record of another kind often reads as an empty one.
+template <class T, class... Context>
+bool RecordReadsWholeAs(const Context&... a_context) {
+    return Quietly([&] {
+        const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+        if (!record || ToJson(record) == ToJson(std::make_shared<T>())) return false;
+        if constexpr (sizeof...(Context) == 0)
+            return true;
+        else
+            return !SaveRepair::Repair(*record, a_context...);
+    });
+}
+
+} // namespace
+
+bool PreferencesTextReadsWhole(std::string_view a_bytes) {
+    return Quietly([a_bytes] {
+        PreferencesText(a_bytes);
+        return true;
+    });
+}
+
+bool SavedRecordReadsWhole(std::string_view a_bytes) {
+    Preferences::SetString(RecordKey, a_bytes);
+    const QelvarConfigs& configs = *QelvarConfigs::I();
+    return RecordReadsWholeAs<ItemStore>(RecordKey, configs) || RecordReadsWholeAs<SquadData>(configs) ||
+           RecordReadsWholeAs<UserAchievementsData>(*configs.achievements) || RecordReadsWholeAs<BoostSaveData>() ||
+           RecordReadsWholeAs<StatsData>() || RecordReadsWholeAs<Persistence::VisitedTimesWrapper>() ||
+           RecordReadsWholeAs<int>();
+}
+
+/// An items list, a modifier or a colour. An attribute list and some abilities take any text without a word, so that
+/// they count for nothing here.
+bool PayloadTextReadsWhole(std::string_view a_bytes) {
+    std::vector<Item> items;
+    return Quietly([&] { return QelvarStatics::TryParseItemsList(a_bytes, items); }) ||
+           Quietly([a_bytes] { return AttributeModifier::Parse(a_bytes).has_value(); }) ||
+           Quietly([a_bytes] { return ParseColor(a_bytes).has_value(); });
+}
+
+/// Every character of the text can be drawn.
+bool RichTextLayoutReadsWhole(std::string_view a_bytes) {
+    return Quietly([a_bytes] { return LayOutText(a_bytes, {.size = 48, .minSize = 20}, {300, 120})->missing.empty(); });
+}
+
+bool TemplateFileReadsWhole(std::string_view a_bytes) {
+    return Quietly([a_bytes] { return LoadTemplate(a_bytes); });
 }
 
 } // namespace Tests::Fuzz

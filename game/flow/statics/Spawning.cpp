@@ -55,8 +55,4 @@ Task<Object*> SpawnProjectileAsync(std::string a_address, Vec3 a_position, Ref<O
     co_return Instantiate(a_address, {.position = a_position, .rotation = NoRotation});
 }
 
-Object* SpawnProjectileFromPool(std::string_view a_tag, Vec3 a_position) {
-    return TheObjectPool::Get(a_tag, a_position, NoRotation, true);
-}
-
 } // namespace Qelvar::QelvarStatics

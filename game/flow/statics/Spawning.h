@@ -20,7 +20,5 @@ void PlayVFXDeltaScore(Vec3 a_position, const DeltaScoreVisual::ShowData& a_data
 
 /// Unturned and without a parent. Null when it cannot be loaded, or when the instigator is gone by then.
 Task<Object*> SpawnProjectileAsync(std::string a_address, Vec3 a_position, Ref<Object> a_instigator);
-/// A shot from the pool of that tag, unturned at the position; null when the pool gives nothing.
-Object* SpawnProjectileFromPool(std::string_view a_tag, Vec3 a_position);
 
 } // namespace Qelvar::QelvarStatics

@@ -145,9 +145,14 @@ TEST_F(GameInstanceTest, RemindersGoOutOnThePackagesChannelWithTheGamesOwnTexts)
     UntilStarted();
     Engine::SetFocus(false);
     EXPECT_EQ(reminders.channel.id, BuildSettings::PackageId);
-    std::vector<std::string> titles;
-    for (const auto& reminder : reminders.Contents().scheduled) titles.push_back(reminder.title);
-    EXPECT_THAT(titles, ElementsAre("A new day in camp", testing::_, testing::_, testing::_, "The bus is waiting!"));
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& reminder : reminders.Contents().scheduled) texts.emplace_back(reminder.title, reminder.body);
+    // By id, so that a translator's edit keeps it and a wrong id fails it.
+    const auto text = [](std::string_view a_when) {
+        return std::pair(Locale::GetText(fmt::format("SID_NOTIF_{}_TITLE", a_when)),
+                         Locale::GetText(fmt::format("SID_NOTIF_{}_DESC", a_when)));
+    };
+    EXPECT_THAT(texts, ElementsAre(text("DAY_1"), text("DAY_2"), text("DAY_3"), text("DAY_7"), text("HOURS_8")));
 }
 
 TEST_F(GameInstanceTest, InterstitialsAreOffAndAMissingRewardedAdvertisementSaysSo) {

@@ -155,6 +155,18 @@ TEST_F(TextLayoutTest, KeepsWhatIsAskedForAndForgetsTheRest) {
     EXPECT_TRUE(passing.expired());
 }
 
+TEST_F(TextLayoutTest, GivesTheHeightOfTwoLinesAtEachSizeAndSpacingOfTheSameText) {
+    // One line of size 100 is 120 high; the larger letters make theirs larger.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FLOAT_EQ(HeightOfTwoLines("Go now", {.size = 100}), 240);
+        EXPECT_FLOAT_EQ(HeightOfTwoLines("Go now", {.size = 50}), 120);
+        EXPECT_FLOAT_EQ(HeightOfTwoLines("Go now", {.size = 100, .lineSpacing = 2}), 360);
+        EXPECT_FLOAT_EQ(HeightOfTwoLines("Go <size=200%>now</size>", {.size = 100}), 360);
+        EXPECT_EQ(HeightOfTwoLines("G", {.size = 100}), Unbounded);
+        SetTextLanguage(round == 0 ? "de" : "en");
+    }
+}
+
 TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
     const std::vector<std::string> pieces{"<",           ">",       "<sprite name=",
                                           "<size=900%>", "</size>", "<color=#123456>",
