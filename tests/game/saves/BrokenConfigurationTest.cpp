@@ -100,6 +100,7 @@ TEST_F(BrokenConfigurationTest, StopsWithOneLineThatNamesTheFileAndWritesNothing
              Case{"config/physics.json", Truncated("config/physics.json"), {"did not load", "parse error"}},
              Case{"config/layers.json", Truncated("config/layers.json"), {"did not load", "parse error"}},
              Case{"scenes/LOADING.json", Truncated("scenes/LOADING.json"), {"did not load", "parse error"}},
+             Case{"catalogue.json", Truncated("catalogue.json"), {"did not load", "parse error"}},
              Case{"scenes/ACTION.json", Truncated("scenes/ACTION.json"), {"did not load"}, EMet::SettingOff},
              Case{"templates/rooms/R_LEVEL_2.json",
                   Truncated("templates/rooms/R_LEVEL_2.json"),
