@@ -15,8 +15,9 @@ std::optional<LocaleData> LocaleData::Read(std::string_view a_langCode) {
         try {
             auto locale = FromJson<LocaleData>(file->ReadText(), file->Name());
             if (ParseEnum<Constants::ELang>(locale.langCode)) return locale;
+            Assets::ReportBroken(fmt::format("{}: its langCode \"{}\" is no language", file->Name(), locale.langCode));
         } catch (const ReadError& error) {
-            Log::Warning(error.what());
+            Assets::ReportBroken(error.what());
         }
     }
     Log::Error("[ERROR] Can't load Language Data with Lang = {}", a_langCode);

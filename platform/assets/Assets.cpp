@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 
@@ -14,6 +15,10 @@ struct Cache {
     /// By the address as it was asked for, so that a repeated load is one look-up.
     std::map<const AssetKind*, StringMap<std::shared_ptr<const void>>> byAddress;
     std::map<std::pair<const AssetKind*, const AssetFile*>, std::shared_ptr<const void>> byFile;
+};
+
+struct BrokenFiles {
+    Assets::BrokenFileHandler handler = nullptr;
 };
 
 std::vector<const AssetKind*>& RegisteredKinds() {
@@ -47,8 +52,13 @@ std::shared_ptr<const void> Load(const AssetKind& a_kind, std::string_view a_add
 std::shared_ptr<const void> Detail::GetAsset(const AssetKind& a_kind, std::string_view a_address) {
     std::string problem;
     std::shared_ptr<const void> asset = GetAsset(a_kind, a_address, problem);
-    if (!problem.empty()) Log::Error(problem);
-    return asset;
+    if (problem.empty()) return asset;
+    // What the content does not have may be asked for by a save or by code; what it has must load.
+    if (Assets::Files().Find(a_kind.folder, a_address))
+        Assets::ReportBroken(problem);
+    else
+        Log::Error(problem);
+    return nullptr;
 }
 
 std::shared_ptr<const void> Detail::GetAsset(const AssetKind& a_kind, std::string_view a_address,
@@ -74,6 +84,17 @@ bool Detail::RegisterAssetKind(const AssetKind& a_kind) {
     auto& kinds = RegisteredKinds();
     kinds.insert(std::ranges::upper_bound(kinds, a_kind.folder, {}, &AssetKind::folder), &a_kind);
     return true;
+}
+
+Assets::BrokenFileHandler Assets::HandleBrokenFiles(BrokenFileHandler a_handler) {
+    return std::exchange(EngineState<BrokenFiles>().handler, a_handler);
+}
+
+void Assets::ReportBroken(std::string_view a_problem) {
+    if (const BrokenFileHandler handler = EngineState<BrokenFiles>().handler)
+        handler(a_problem);
+    else
+        Log::Error(a_problem);
 }
 
 Catalogue& Assets::Files() {

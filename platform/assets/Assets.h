@@ -59,13 +59,23 @@ namespace Assets {
 /// The engine's catalogue.
 Catalogue& Files();
 
-/// Loads at once; a file is read once a run. An unknown address or a bad file logs one error and gives null.
+/// What becomes of the run when a file that the content lists does not load, given the problem in one line that
+/// names the file. An unknown address is not such a file: it only logs an error.
+using BrokenFileHandler = void (*)(std::string_view a_problem);
+/// Until an engine is given one, the problem is logged as an error and the file gives nothing. Gives the one before.
+BrokenFileHandler HandleBrokenFiles(BrokenFileHandler a_handler);
+/// Hands the problem to the handler: for a reader of content that does not load its file through `Get`.
+void ReportBroken(std::string_view a_problem);
+
+/// Loads at once; a file is read once a run. An unknown address logs one error and gives null; a listed file that
+/// does not load goes to the handler above, and gives null.
 template <AssetType T>
 Asset<T> Get(std::string_view a_address) {
     return std::static_pointer_cast<const T>(Detail::GetAsset(Detail::KindOf<T>, a_address));
 }
 
-/// The same, but a problem is handed back in one line, and not logged, for a caller that has more to say of it.
+/// The same, but a problem is handed back in one line, and neither logged nor handed to the handler above, for a
+/// caller that has more to say of it and ends the run itself.
 template <AssetType T>
 Asset<T> Get(std::string_view a_address, std::string& o_problem) {
     return std::static_pointer_cast<const T>(Detail::GetAsset(Detail::KindOf<T>, a_address, o_problem));
@@ -90,7 +100,7 @@ bool Has(std::string_view a_address) {
     return Files().Find(T::Folder, a_address) != nullptr;
 }
 
-/// Loads every file of every registered type, logging the errors, and says how many files that was.
+/// Loads every file of every registered type, handing on what does not load, and says how many files that was.
 int LoadEverything();
 
 } // namespace Assets

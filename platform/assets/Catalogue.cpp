@@ -1,5 +1,6 @@
 #include "platform/assets/Catalogue.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -80,7 +81,7 @@ void Catalogue::ReadPrefixes(const AssetFile& a_file) {
         const JsonDocument document = a_file.ReadJson();
         for (const auto& [prefix, key] : document.Root().Members()) m_prefixes[std::string(prefix)] = key.AsString();
     } catch (const ReadError& error) {
-        Log::Error(error.what());
+        Assets::ReportBroken(error.what());
     }
 }
 

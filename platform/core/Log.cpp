@@ -16,11 +16,17 @@ int g_errorCount = 0;
 
 struct Verbosity {
     bool on = true;
+    bool silenced = false;
 };
 
 bool IsVerbose() {
     const Verbosity* verbosity = FindEngineState<Verbosity>();
     return !verbosity || verbosity->on;
+}
+
+bool IsSilenced() {
+    const Verbosity* verbosity = FindEngineState<Verbosity>();
+    return verbosity && verbosity->silenced;
 }
 
 } // namespace
@@ -29,9 +35,14 @@ void SetVerbose(bool a_on) {
     EngineState<Verbosity>().on = a_on;
 }
 
+void Silence() {
+    EngineState<Verbosity>().silenced = true;
+}
+
 void Write(ELevel a_level, std::string_view a_text) {
     static constexpr const char* prefixes[] = {"info", "warning", "error"};
     const auto level = static_cast<std::size_t>(a_level);
+    if (IsSilenced()) return;
     if (a_level == ELevel::Error) ++g_errorCount;
     if (g_capture)
         g_capture->m_lines[level].emplace_back(a_text);

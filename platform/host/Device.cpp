@@ -2,6 +2,7 @@
 
 #include "platform/core/EngineState.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogVerbosity.h"
 #include "platform/core/Preferences.h"
 
 #include <algorithm>
@@ -21,6 +22,41 @@ struct State {
 bool IsWebAddress(std::string_view a_url) {
     const bool printable = std::ranges::all_of(a_url, [](char a_char) { return a_char > ' ' && a_char <= '~'; });
     return printable && (a_url.starts_with("http://") || a_url.starts_with("https://"));
+}
+
+/// The text on one line: every control character, and each character that some readers take for the end of a line,
+/// is written as an escape.
+std::string OnOneLine(std::string_view a_text) {
+    struct Break {
+        std::string_view utf8;
+        std::string_view escape;
+    };
+    static constexpr Break UnicodeBreaks[] = {
+        {"\xC2\x85", "\\u0085"}, {"\xE2\x80\xA8", "\\u2028"}, {"\xE2\x80\xA9", "\\u2029"}};
+    std::string line;
+    line.reserve(a_text.size());
+    while (!a_text.empty()) {
+        const auto found =
+            std::ranges::find_if(UnicodeBreaks, [&](const Break& a_break) { return a_text.starts_with(a_break.utf8); });
+        if (found != std::end(UnicodeBreaks)) {
+            line += found->escape;
+            a_text.remove_prefix(found->utf8.size());
+            continue;
+        }
+        const char character = a_text.front();
+        a_text.remove_prefix(1);
+        switch (character) {
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        case '\t': line += "\\t"; break;
+        default:
+            if (const auto byte = static_cast<unsigned char>(character); byte < 0x20 || byte == 0x7F)
+                line += fmt::format("\\x{:02X}", byte);
+            else
+                line += character;
+        }
+    }
+    return line;
 }
 
 } // namespace
@@ -57,8 +93,10 @@ Event<const std::string&>& UrlOpened() {
 void Stop(std::string_view a_reason) {
     std::optional<std::string>& reason = EngineState<State>().stopReason;
     if (reason) return;
-    reason.emplace(a_reason);
-    Log::Error(a_reason);
+    reason.emplace(OnOneLine(a_reason));
+    Log::Error(*reason);
+    // What goes wrong after this is of the stop's doing, and the line above is all that the run has to say.
+    Log::Silence();
     Preferences::Abandon();
 }
 

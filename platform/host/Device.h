@@ -22,10 +22,12 @@ void OpenUrl(std::string_view a_url);
 /// Raised for each accepted address. Only a host with a real window answers it with a browser.
 Event<const std::string&>& UrlOpened();
 
-/// Ends the run, for a game that cannot go on: the reason is logged as an error, in one line, nothing that is not yet
-/// written ever is, and the host stops after this frame with a failure. Only the first reason counts.
+/// Ends the run, for a game that cannot go on: the reason is logged as an error, in one line whatever it holds (a
+/// control character or line break in it is written as an escape), and is the last line of the log. Nothing that is
+/// not yet written ever is, nor anything later, and the host stops after this frame with a failure. Only the first
+/// reason counts.
 void Stop(std::string_view a_reason);
-/// Why the game has stopped its run; nothing while it goes on.
+/// Why the game has stopped its run, as it was logged; nothing while it goes on.
 const std::optional<std::string>& StopReason();
 
 } // namespace Platform::Device

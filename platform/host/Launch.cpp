@@ -7,6 +7,7 @@
 #include "platform/host/Device.h"
 #include "platform/host/InputTrace.h"
 #include "platform/host/PackageSource.h"
+#include "platform/physics/PhysicsSettings.h"
 #include "platform/scene/Scenes.h"
 
 #include <SDL.h>
@@ -27,6 +28,11 @@ std::optional<std::filesystem::path> FindContentFolder() {
         if (std::filesystem::is_directory(folder / "content", error)) return folder / "content";
     }
     return std::nullopt;
+}
+
+/// Whatever the content lists, the game is made of: one file that does not load, and no run can be trusted to go on.
+void StopOnBrokenContent(std::string_view a_problem) {
+    Device::Stop(fmt::format("The game cannot go on, as its content did not load: {}", a_problem));
 }
 
 /// Left to itself, the C library hands the software renderer's buffers back to the system after every frame, and
@@ -75,10 +81,15 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_s
     }
 
     auto engine = std::make_unique<Engine>(std::move(settings));
+    Assets::HandleBrokenFiles(&StopOnBrokenContent);
     if (const std::optional<std::string> problem = Preferences::Open()) return refuse(*problem);
     if (!a_options.language.empty()) Device::SetLanguage(a_options.language);
     if (a_options.traceInput) TraceInput();
     if (a_options.scene.empty()) return engine;
+
+    // What every scene needs is read before the first frame, so that a game that cannot go on stops before it has
+    // written anything. The layers' names come with the physics.
+    if (Assets::Has<PhysicsSettings>("physics")) Assets::Get<PhysicsSettings>("physics");
 
     if (!Assets::Files().Find("scenes", a_options.scene))
         return refuse(fmt::format("The content has no scene \"{}\".", a_options.scene));

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/host/Device.h"
 
 #include <fstream>
 
@@ -33,7 +34,8 @@ std::unique_ptr<Analytics> Analytics::MakeLocal() {
 
 void LocalAnalytics::Report(const AnalyticsEvent& a_event) {
     const std::filesystem::path& folder = Engine::Settings().dataDir;
-    if (folder.empty()) return;
+    // Nothing of a run that has stopped is kept.
+    if (folder.empty() || Device::StopReason()) return;
     const std::filesystem::path path = folder / "analytics.jsonl";
     const std::string line = LineOf(a_event);
 

@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/host/Device.h"
 
 #include <fstream>
 #include <sstream>
@@ -111,7 +112,8 @@ void LocalNotifications::Load() {
 }
 
 void LocalNotifications::Save() {
-    if (!std::exchange(m_changed, false)) return;
+    // A game that has stopped leaves the reminders as they were written before.
+    if (Device::StopReason() || !std::exchange(m_changed, false)) return;
     // By way of another file, so that a kill in the middle leaves the old reminders whole.
     const std::filesystem::path temporary = FilePath() += ".tmp";
     std::error_code error;

@@ -61,10 +61,12 @@ private:
         }
         try {
             std::unique_ptr<Font> font = Font::Open(m_freeType.get(), file->ReadText());
-            if (!font) Log::Error("{}: is not a font that can be read; its characters cannot be drawn", file->Name());
+            if (!font)
+                Assets::ReportBroken(
+                    fmt::format("{}: is not a font that can be read; its characters cannot be drawn", file->Name()));
             return font;
         } catch (const ReadError& error) {
-            Log::Error(error.what());
+            Assets::ReportBroken(error.what());
             return nullptr;
         }
     }

@@ -60,10 +60,13 @@ constexpr Rule Rules[] = {
 
 std::vector<std::string> CheckContent() {
     std::optional<Log::Capture> log(std::in_place);
+    // The game stops at the first file that does not load; the check counts every one.
+    const Assets::BrokenFileHandler handler = Assets::HandleBrokenFiles(nullptr);
     {
         const CheckedContent content;
         for (const Rule rule : Rules) rule(content);
     }
+    Assets::HandleBrokenFiles(handler);
     const std::vector<std::string> errors = log->Take(Log::ELevel::Error);
     const std::vector<std::string> warnings = log->Take(Log::ELevel::Warning);
     log.reset();

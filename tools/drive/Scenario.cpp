@@ -2,6 +2,7 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Strings.h"
+#include "tools/drive/Report.h"
 #include "tools/drive/bot/Bot.h"
 
 #include <fmt/format.h>
@@ -114,6 +115,8 @@ Failure PlayScenario(Session& a_session, std::string_view a_script, std::string_
         const int errorsBefore = a_session.ErrorCount();
         const Failure failure = line.command->run({a_session, hands, bot, line.arguments});
         const bool logged = a_session.ErrorCount() > errorsBefore;
+        // Whatever the line was waiting for, the game will not give it.
+        if (const std::optional<std::string>& stop = a_session.StopReason()) return failureAt(line, GameStopped(*stop));
         if (failure && !logged && retriesLeft-- > 0)
             next = blockStart;
         else if (failure || logged)

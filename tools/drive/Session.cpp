@@ -40,6 +40,8 @@ void Session::Start() {
     std::string problem;
     m_engine = Launch(m_options.launch, m_options.seed + SeedStep * m_launches++, problem);
     if (!m_engine) return Log::Error(problem);
+    // The launch reads what every scene needs, and may stop on it.
+    if (!m_stopReason) m_stopReason = Device::StopReason();
 
     const Vec2 size = GameViewport(m_options.launch.size.value_or(DefaultSize)).Size();
     const auto [top, bottom] = m_options.cutouts;

@@ -11,8 +11,10 @@
 #include "game/flow/config/StartConfig.h"
 #include "game/flow/config/SubjectsConfig.h"
 #include "game/flow/equipment/EquipmentConfig.h"
+#include "game/flow/equipment/EquipmentDataStatics.h"
 #include "game/flow/equipment/EquipmentUpgradeConfig.h"
 #include "game/flow/equipment/ShopConfig.h"
+#include "game/flow/statics/ItemKinds.h"
 
 namespace Qelvar {
 
@@ -31,12 +33,21 @@ std::optional<std::string> QelvarConfigs::Lacking() const {
     const auto lack = [&lacks](std::string_view a_what) {
         lacks += fmt::format("{}{}", lacks.empty() ? "" : ", ", a_what);
     };
-    // A root that was never made has its assets as content left them, which may be none.
-    if (!start || start->initialSquadItems.empty()) lack("no loadout for a new squad in start");
+    // A root that was never made has its assets as content left them, which may be none. Each is named by the file
+    // that the game's root reads it from.
+    if (!start || start->initialSquadItems.empty()) lack("no loadout for a new squad in config/start.json");
     if (!subjects || !subjects->Get(Constants::Subject::PLAYER, false))
-        lack(fmt::format("no {} in subjects", Constants::Subject::PLAYER));
-    if (!equipment || equipment->data.empty()) lack("no equipment");
-    if (!levels || levels->data.empty()) lack("no levels");
+        lack(fmt::format("no {} in config/subjects.json", Constants::Subject::PLAYER));
+    if (!equipment || equipment->data.empty()) lack("no equipment in config/equipment.json");
+    // A new squad would wear what no piece of equipment describes.
+    if (start && equipment && !equipment->data.empty())
+        for (const ItemsList& loadout : start->initialSquadItems)
+            for (const Item& item : loadout.items)
+                if (QelvarStatics::IsEquipment(item) &&
+                    !equipment->Get(EquipmentDataStatics::EquipmentType(item), item.id, false))
+                    lack(fmt::format("a new squad's loadout in config/start.json with {} {}, which is no equipment",
+                                     item.type, item.id));
+    if (!levels || levels->data.empty()) lack("no levels in config/levels.json");
     if (lacks.empty()) return std::nullopt;
     return lacks;
 }

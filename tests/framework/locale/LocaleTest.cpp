@@ -69,7 +69,8 @@ TEST_F(LocaleTest, FallsBackToEnglishAndKeepsTheSavedLanguage) {
         WriteLocale("EN", R"({"sid": "SID_GO", "localeString": "Go"})");
         WriteContent("locales/Locale_DE.json", german);
         EXPECT_EQ(Boot("de"), true);
-        EXPECT_THAT(Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = DE",
+        EXPECT_THAT(Errors(), ElementsAre(testing::StartsWith("locales/Locale_DE.json: "),
+                                          "[ERROR] Can't load Language Data with Lang = DE",
                                           "Can't load locale DE. Try to load English"));
         EXPECT_EQ(Locale::GetText("SID_GO"), "Go");
         EXPECT_EQ(Locale::Get()->CurrentLanguage(), ELang::EN);
@@ -88,14 +89,15 @@ TEST_F(LocaleTest, WritesDecimalsWithTheMarkOfTheLanguageOnScreen) {
     Restart();
     WriteContent("locales/Locale_FR.json", "");
     Boot("fr");
-    EXPECT_THAT(Errors(), testing::SizeIs(2));
+    EXPECT_THAT(Errors(), testing::SizeIs(3));
     EXPECT_EQ(Locale::DecimalText(0.55F), "0.55");
 }
 
 TEST_F(LocaleTest, RunsOnRawIdsWhenNoFileLoads) {
     WriteContent("locales/Locale_EN.json", "");
     EXPECT_EQ(Boot("en"), false);
-    EXPECT_THAT(Errors(), ElementsAre("[ERROR] Can't load Language Data with Lang = EN"));
+    EXPECT_THAT(Errors(), ElementsAre(testing::StartsWith("locales/Locale_EN.json: "),
+                                      "[ERROR] Can't load Language Data with Lang = EN"));
     ASSERT_TRUE(Locale::Get());
     EXPECT_EQ(Locale::GetText("SID_LEVEL"), "SID_LEVEL");
 }
@@ -111,7 +113,8 @@ TEST_F(LocaleTest, ChangesLanguageOnlyWhenTheFileLoads) {
     Locale::Get()->ChangeLanguage(ELang::DE);
     Locale::SetLanguage(ELang::NONE);
     Frames(2);
-    EXPECT_THAT(Errors(), ElementsAre("Unable to set language: NONE", HasSubstr("Lang = DE")));
+    EXPECT_THAT(Errors(), ElementsAre("Unable to set language: NONE", testing::StartsWith("locales/Locale_DE.json: "),
+                                      HasSubstr("Lang = DE")));
     EXPECT_EQ(changes.Count(), 0);
     EXPECT_EQ(Persistence::ELang(), ELang::EN);
     EXPECT_EQ(TimerFormat::OneDigitTime(7200), "2h") << "three postfixes are too few";

@@ -1,8 +1,15 @@
 #include "platform/host/Device.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/Preferences.h"
 #include "platform/host/Launch.h"
 #include "platform/host/Viewport.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/NotificationService.h"
 #include "tests/support/EngineTest.h"
+
+#include <fstream>
+#include <map>
 
 namespace Tests {
 namespace {
@@ -31,6 +38,39 @@ TEST_F(DeviceTest, ReducesALocaleToItsLanguage) {
         Device::SetLanguage(given);
         EXPECT_EQ(Device::Language(), language);
     }
+}
+
+/// Every file of the data folder, by name.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& a_folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(a_folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+}
+
+TEST_F(DeviceTest, AStopIsOneLineWhateverItsReasonHoldsAndTheRunWritesNothingAfterIt) {
+    const auto writeSomething = [](std::string_view a_what) {
+        Preferences::SetString("last", a_what);
+        Analytics::Get().Report({std::string(a_what)});
+        NotificationService::Get().Schedule({.title = std::string(a_what)}, Clock::Now().AddHours(8));
+    };
+    writeSomething("before");
+    Frames(1);
+    const std::map<std::string, std::string> before = FilesIn(DataDir());
+    ASSERT_THAT(before, testing::SizeIs(3)) << "the preferences, the reminders and the events";
+
+    Device::Stop("config/equipment.json: unknown name \"BO\nDY\"\r\t\x01\x7F, \xE2\x80\xA8\xC2\x85 \xC3\xA9");
+    const std::string line = R"(config/equipment.json: unknown name "BO\nDY"\r\t\x01\x7F, \u2028\u0085 )"
+                             "\xC3\xA9";
+    EXPECT_EQ(Device::StopReason(), line);
+    Log::Error("what goes wrong after it");
+    writeSomething("after");
+    Frames(2);
+    EXPECT_THAT(Errors(), ElementsAre(line)) << "the last line of the log";
+    Restart();
+    EXPECT_EQ(FilesIn(DataDir()), before) << "not even on the way out";
 }
 
 TEST(WindowSize, MustBeTwoSensibleNumbers) {

@@ -1,5 +1,6 @@
 #include "framework/quests/QuestsConfig.h"
 #include "game/flow/config/LevelsConfig.h"
+#include "game/flow/equipment/EquipmentConfig.h"
 #include "game/flow/quests/ActionGameQuestPoint.h"
 #include "game/flow/rooms/ActionGameQuestPoints.h"
 #include "tools/drive/check/CheckedContent.h"
@@ -84,6 +85,13 @@ void QuestsNameWhatExists(const CheckedContent& a_content) {
         if (Repeats(quests, quest) && quest.aim != QuestData::EQuestAim::DELTA_PLUS)
             Log::Error("{}: it comes again, so it must count DELTA_PLUS", where);
     }
+
+    // A captive wears one of the bodies that the code picks from, which the equipment must have.
+    const auto rescues = [](const QuestData& a_quest) { return a_quest.payload == Constants::Quest::RESCUE_POINT; };
+    if (std::ranges::none_of(quests.quests, rescues)) return;
+    for (const std::string_view body : Constants::Quest::RESCUE_CANDIDATES)
+        if (!a_content.Configs()->equipment->Get(EquipmentData::EType::BODY, body, false))
+            Log::Error("the rescue: its captive may wear {}, which is no equipment of type BODY", body);
 }
 
 void EachLevelStartsOnePointQuest(const CheckedContent& a_content) {
