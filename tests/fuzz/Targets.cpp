@@ -70,7 +70,7 @@ std::unique_ptr<Engine> StartEngine() {
 void PreferencesText(std::string_view a_bytes) {
     const TempDir folder;
     folder.Write("preferences.json", a_bytes);
-    const PreferencesFile file(folder.Path());
+    PreferencesFile file(folder.Path());
     const PreferenceValues values = file.Load();
     file.Save(values);
     Require(file.Load() == values, "what was loaded can be saved and loaded again");
