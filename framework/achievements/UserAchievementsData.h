@@ -12,6 +12,8 @@ public:
 
     /// A level-up puts a new entry in the old one's place. None is null.
     OrderedMap<std::string, AchievementPtr> dataTable;
+    /// What another version saved with the record.
+    UnknownFields unknownFields;
 
     /// The live entry, or null.
     AchievementPtr Get(std::string_view a_id) const;
@@ -33,6 +35,8 @@ public:
     void WriteJson(JsonWriter& a_writer) const;
 
 private:
+    void ReadTable(JsonNode a_table);
+
     std::vector<AchievementPtr> m_setAside;
     /// The ids as they were read.
     std::vector<std::string> m_savedOrder;
