@@ -23,6 +23,8 @@ public:
     /// Keeps an entry that the configuration does not know out of play, to be written back in its saved place.
     void SetAside(const AchievementPtr& a_data);
     bool IsSetAside(std::string_view a_id) const;
+    /// In the order in which they were set aside.
+    const std::vector<AchievementPtr>& SetAsideEntries() const { return m_setAside; }
 
     /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls. An id
     /// set aside gives null without a word.

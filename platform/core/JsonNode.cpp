@@ -113,9 +113,11 @@ std::int64_t JsonNode::AsInteger(std::int64_t a_min, std::int64_t a_max) const {
     }
     if (!isWhole || IsAuthored()) Fail(fmt::format("expected a whole number from {} to {}", a_min, a_max));
 
-    // A larger number than a field holds is one that it cannot even carry to the code that would bound it.
+    // The record's own bounds, which are narrower, are the owner's to apply and to warn of: this only brings the
+    // number within reach of them.
     const std::int64_t bound = rough < 0 ? a_min : a_max;
-    Repaired(fmt::format("{}: {} is beyond {} to {}, so it reads as {}", Where(), Text(), a_min, a_max, bound));
+    ++m_source->repairs;
+    Log::Info("{}: {} is beyond {} to {}, so it reads as {}", Where(), Text(), a_min, a_max, bound);
     return bound;
 }
 

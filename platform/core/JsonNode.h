@@ -38,7 +38,7 @@ public:
     bool AsBool() const;
     double AsDouble() const;
     /// Must be whole and within the bounds. In a saved record, a whole number beyond them reads as the nearest one,
-    /// which counts as a repair.
+    /// which counts as a repair, with a note in the log.
     std::int64_t AsInteger(std::int64_t a_min, std::int64_t a_max) const;
     std::string_view AsString() const;
     std::vector<JsonNode> Items() const;

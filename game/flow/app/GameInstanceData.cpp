@@ -44,10 +44,9 @@ SquadDataPtr LoadSquad() {
     if (!configs) return isValid ? squad : nullptr;
     const bool isRepaired = isValid && SaveRepair::Repair(*squad, *configs);
     if (isRepaired || (squad && !isValid)) Persistence::KeepAsRead();
-    if (isValid && !isRepaired) return squad;
-
     if (squad && !isValid) Log::Warning("The saved squad has no members, and a new one takes its place");
     if (!isValid) squad = configs->start->GetNewSquad();
+    // Also when the reading alone dropped a member: what it wore must not stay counted as worn.
     SaveRepair::ReturnUnworn(*GameInstance::Store(), *squad);
     return squad;
 }

@@ -82,6 +82,7 @@ TEST_F(PersistenceTest, AValueThatDoesNotReadCostsItsFieldOrItsEntryAloneWithOne
     struct Case {
         const char* record;
         Progress read;
+        /// What the warning says, or for a number beyond reach, the note.
         const char* place;
     };
     const Case cases[] = {{R"({"level":9,"names":5})", {9, {}}, "at /names: expected a list; it keeps its default"},
@@ -92,7 +93,9 @@ TEST_F(PersistenceTest, AValueThatDoesNotReadCostsItsFieldOrItsEntryAloneWithOne
     for (const auto& [record, read, place] : cases) {
         Preferences::SetString("K", record);
         EXPECT_EQ(Persistence::GetEncrypted<Progress>("K"), read) << record;
-        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("K: "), HasSubstr(place)))) << record;
+        std::vector<std::string> lines = Warnings();
+        if (lines.empty()) lines = Infos();
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("K: "), HasSubstr(place)))) << record;
     }
 }
 
