@@ -5,6 +5,7 @@
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Preferences.h"
 #include "tests/game/saves/SavedGameTest.h"
+#include "tools/drive/Progress.h"
 
 #include <nlohmann/json.hpp>
 
@@ -259,6 +260,15 @@ TEST_F(DamagedEntriesTest, ARecordThatDoesNotParseIsReadFromTheBackupAndALaterDa
         EXPECT_EQ(Stored(record == Members ? "preferences.json.damaged" : "preferences.json.damaged.2"), damaged);
     }
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+}
+
+TEST_F(DamagedEntriesTest, WhatAKillIsComparedOnHoldsTheAchievementsSetAside) {
+    Json records = Veteran();
+    records[Honors]["dataTable"]["ACH_FROM_LATER"] =
+        Json::parse(R"({"id":"ACH_FROM_LATER","level":2,"currentProgress":40,"unclaimedReward":[0,1]})");
+    HoldAfterLaunchOn(FileOf(records));
+    Until("the lobby", [] { return GameMode::Initialized(); });
+    EXPECT_THAT(DescribeProgress(), HasSubstr("ACH_FROM_LATER at level 2 with 40 and rewards 0,1 waiting"));
 }
 
 TEST_F(DamagedEntriesTest, WhatThisVersionDoesNotKnowComesBackAfterASession) {
