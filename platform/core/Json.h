@@ -66,7 +66,7 @@ bool TolerateRead(JsonNode a_place, std::string_view a_outcome, Read&& a_read) {
         if (what.starts_with(where + ":"))
             a_place.Repaired(fmt::format("{}; {}", what, a_outcome));
         else
-            a_place.Repaired(fmt::format("{}; {} at {}", what, a_outcome, where.substr(where.rfind(" at ") + 4)));
+            a_place.Repaired(fmt::format("{}; {} at {}", what, a_outcome, a_place.Path()));
         return false;
     }
 }

@@ -168,9 +168,13 @@ void JsonNode::Fail(std::string_view a_reason) const {
     throw ReadError(fmt::format("{}: {}", Where(), a_reason));
 }
 
-std::string JsonNode::Where() const {
+std::string JsonNode::Path() const {
     const std::string path = PathTo(m_source->root, m_value).value_or("");
-    return fmt::format("{}: at {}", m_source->name, path.empty() ? "/" : path);
+    return path.empty() ? "/" : path;
+}
+
+std::string JsonNode::Where() const {
+    return fmt::format("{}: at {}", m_source->name, Path());
 }
 
 void JsonNode::Repaired(std::string_view a_message) const {

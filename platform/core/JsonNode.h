@@ -62,6 +62,8 @@ public:
 
     /// Throws a `ReadError` that names the document and this place in it.
     [[noreturn]] void Fail(std::string_view a_reason) const;
+    /// This place in the document, as a JSON pointer ("/" for the root).
+    std::string Path() const;
     /// The document's name and this place in it, as errors begin.
     std::string Where() const;
     /// Logs one warning about what a reader of a saved record mended or dropped here, and counts it on the document.
