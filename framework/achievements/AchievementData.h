@@ -11,6 +11,8 @@ class AchievementsConfig;
 struct ProgressRange {
     int x = 0;
     int y = 0;
+    /// What another version saved with the range.
+    UnknownFields unknownFields;
 
     void ReadJson(JsonNode a_node);
 
@@ -30,6 +32,11 @@ struct AchievementData {
     DateTime lastUpdateDT;
     /// The levels whose rewards wait to be claimed, oldest first.
     std::vector<int> unclaimedReward;
+    /// What another version saved with the entry.
+    UnknownFields unknownFields;
+
+    /// A saved entry whose id or level does not read is dropped whole.
+    static constexpr std::array IdentityFields{std::string_view("id"), std::string_view("level")};
 
     int GetUnclaimedRewardsAmount() const { return static_cast<int>(unclaimedReward.size()); }
     bool HasUnclaimedReward() const { return !unclaimedReward.empty(); }

@@ -46,6 +46,8 @@ AchievementPtr UserAchievementsData::UpdateProgress(const AchievementsConfig& a_
     reached->currentProgress = entry->currentProgress;
     reached->lastUpdateDT = entry->lastUpdateDT;
     reached->unclaimedReward = entry->unclaimedReward;
+    reached->unknownFields = entry->unknownFields;
+    reached->minMax.unknownFields = entry->minMax.unknownFields;
     for (int level = entry->level; level < reached->level; ++level) reached->AddUnclaimedReward(level);
     Add(reached);
     EventOnAchievementLevelUp.Raise(reached, reached->level - entry->level);
@@ -64,42 +66,46 @@ int UserAchievementsData::GetUnclaimedRewardsAmount() const {
 }
 
 void UserAchievementsData::ReadJson(JsonNode a_node) {
-    const std::optional<JsonNode> table = a_node.Find("dataTable");
-    if (!table || table->IsNull()) return;
+    for (const auto& [name, value] : a_node.Members()) {
+        if (name != "dataTable") {
+            ReadMember(name, value, *this);
+        } else if (!value.IsNull()) {
+            TolerateRead(value, "the record holds no achievement", [&] { ReadTable(value); });
+        }
+    }
+}
 
-    // One damaged entry costs only itself, not every other achievement's progress and waiting rewards.
-    for (const auto& [id, node] : table->Members()) {
-        AchievementPtr entry;
-        try {
+void UserAchievementsData::ReadTable(JsonNode a_table) {
+    for (const auto& [id, node] : a_table.Members()) {
+        TolerateRead(node, "the achievement was dropped", [&] {
+            AchievementPtr entry;
             ReadValue(node, entry);
             if (!entry || entry->id != id || entry->level < 0) node.Fail("damaged achievement");
-        } catch (const ReadError& error) {
-            Log::Warning("An achievement was dropped: {}", error.what());
-            continue;
-        }
-        dataTable[std::string(id)] = std::move(entry);
-        m_savedOrder.emplace_back(id);
+            dataTable[std::string(id)] = std::move(entry);
+            m_savedOrder.emplace_back(id);
+        });
     }
 }
 
 void UserAchievementsData::WriteJson(JsonWriter& a_writer) const {
-    a_writer.BeginObject();
-    if (m_setAside.empty()) {
-        WriteFields(a_writer, *this);
-        return a_writer.EndObject();
-    }
-
+    // Whatever is set aside goes back in its saved place, through the same path as the rest.
     std::vector<std::string> live;
     std::vector<std::string> setAside;
     StringMap<const AchievementPtr*> entries;
     for (const auto& [id, entry] : dataTable) entries[live.emplace_back(id)] = &entry;
     for (const AchievementPtr& entry : m_setAside) entries[setAside.emplace_back(entry->id)] = &entry;
-
-    a_writer.Key("dataTable");
-    a_writer.BeginObject();
+    OrderedMap<std::string, AchievementPtr> table;
     for (const std::string& id : Persistence::InSavedOrder(std::move(live), setAside, m_savedOrder))
-        a_writer.Member(id, *entries.at(id));
-    a_writer.EndObject();
+        table[id] = *entries.at(id);
+
+    a_writer.BeginObject();
+    ForEachField<UserAchievementsData>([&](std::string_view a_field, auto a_member) {
+        if constexpr (std::same_as<decltype(a_member), decltype(&UserAchievementsData::dataTable)>) {
+            if (a_member == &UserAchievementsData::dataTable) return a_writer.Member(a_field, table);
+        }
+        a_writer.Member(a_field, this->*a_member);
+    });
+    unknownFields.Write(a_writer);
     a_writer.EndObject();
 }
 

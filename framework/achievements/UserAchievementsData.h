@@ -12,6 +12,8 @@ public:
 
     /// A level-up puts a new entry in the old one's place. None is null.
     OrderedMap<std::string, AchievementPtr> dataTable;
+    /// What another version saved with the record.
+    UnknownFields unknownFields;
 
     /// The live entry, or null.
     AchievementPtr Get(std::string_view a_id) const;
@@ -21,6 +23,8 @@ public:
     /// Keeps an entry that the configuration does not know out of play, to be written back in its saved place.
     void SetAside(const AchievementPtr& a_data);
     bool IsSetAside(std::string_view a_id) const;
+    /// In the order in which they were set aside.
+    const std::vector<AchievementPtr>& SetAsideEntries() const { return m_setAside; }
 
     /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls. An id
     /// set aside gives null without a word.
@@ -33,6 +37,8 @@ public:
     void WriteJson(JsonWriter& a_writer) const;
 
 private:
+    void ReadTable(JsonNode a_table);
+
     std::vector<AchievementPtr> m_setAside;
     /// The ids as they were read.
     std::vector<std::string> m_savedOrder;

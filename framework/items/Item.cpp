@@ -34,13 +34,15 @@ void Item::ReadJson(JsonNode a_node) {
         *this = *item;
     } else {
         ReadFields(a_node, *this);
+        unknownFields.Forget("TypeIDPair");
     }
 }
 
 void Item::WriteJson(JsonWriter& a_writer) const {
     a_writer.BeginObject();
-    WriteFields(a_writer, *this);
+    WriteListedFields(a_writer, *this);
     a_writer.Member("TypeIDPair", TypeIDPair());
+    unknownFields.Write(a_writer);
     a_writer.EndObject();
 }
 

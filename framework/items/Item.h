@@ -11,6 +11,8 @@ struct Item {
     int amount = 0;
     /// The cap of a store that clamps (0 or less: none). Its users also keep a target, a level or a state here.
     int max = 0;
+    /// What another version saved with the item.
+    UnknownFields unknownFields;
 
     Item() = default;
     Item(std::string_view a_type, std::string_view a_id, int a_amount = 0, int a_max = 0)

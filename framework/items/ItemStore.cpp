@@ -21,7 +21,8 @@ void ForEachItem(const ItemStore& a_store, std::string_view a_type, Visit a_visi
 
 } // namespace
 
-ItemStore::ItemStore(const ItemStore& a_other) : m_setAside(a_other.m_setAside), m_savedOrder(a_other.m_savedOrder) {
+ItemStore::ItemStore(const ItemStore& a_other)
+    : unknownFields(a_other.unknownFields), m_setAside(a_other.m_setAside), m_savedOrder(a_other.m_savedOrder) {
     Add(a_other.Items());
 }
 
@@ -135,16 +136,33 @@ bool ItemStore::Has(std::string_view a_type, std::string_view a_id, int a_amount
 }
 
 void ItemStore::ReadJson(JsonNode a_node) {
-    ReadFields(a_node, *this);
-    if (!Data) return;
+    for (const auto& [name, value] : a_node.Members()) {
+        if (name == "Data")
+            TolerateRead(value, "the store holds nothing", [&] { ReadData(value); });
+        else
+            ReadMember(name, value, *this);
+    }
+}
 
-    // The keys decide what an entry is, so that a damaged record cannot break the table.
-    for (const auto& [type, items] : std::exchange(*Data, {})) {
-        for (const auto& [id, item] : items) {
-            if (!item || type.empty() || id.empty()) continue;
-            Insert(std::make_shared<Item>(type, id, item->amount, item->max));
-            m_savedOrder.emplace_back(type, id);
-        }
+void ItemStore::ReadData(JsonNode a_data) {
+    if (a_data.IsNull()) return;
+    const auto groups = a_data.Members();
+    if (!Data) Data.emplace();
+    for (const auto& [type, items] : groups) {
+        TolerateRead(items, "the items of the type were dropped", [&] {
+            for (const auto& [id, node] : items.Members()) {
+                TolerateRead(node, "the entry was dropped", [&] {
+                    if (!node.IsObject()) node.Fail("expected an item");
+                    if (type.empty() || id.empty()) node.Fail("an item needs a type and an id");
+                    // The keys decide what an entry is, so that a damaged record cannot break the table.
+                    auto entry = std::make_shared<Item>(node.As<Item>());
+                    entry->type = type;
+                    entry->id = id;
+                    Insert(entry);
+                    m_savedOrder.emplace_back(type, id);
+                });
+            }
+        });
     }
 }
 
@@ -157,6 +175,7 @@ void ItemStore::WriteJson(JsonWriter& a_writer) const {
             if (a_member == &ItemStore::Data) return a_writer.Member(a_field, saved);
         a_writer.Member(a_field, this->*a_member);
     });
+    unknownFields.Write(a_writer);
     a_writer.EndObject();
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Absent until the first add. No entry is null.
     std::optional<OrderedMap<std::string, ItemsById>> Data;
+    /// What another version saved with the store.
+    UnknownFields unknownFields;
 
     ItemStore() = default;
     /// A copy has entries of its own, and no listeners.
@@ -68,6 +70,8 @@ public:
 private:
     using Key = std::pair<std::string, std::string>;
 
+    /// Each type and then each entry on its own, so that one that does not read costs only itself.
+    void ReadData(JsonNode a_data);
     void Insert(const ItemPtr& a_entry);
     void Drop(const Item& a_entry);
     /// `Data` as the record holds it: the live entries, and those set aside back in their saved places.

@@ -13,7 +13,7 @@ std::optional<LocaleData> LocaleData::Read(std::string_view a_langCode) {
     const std::string fileName = LocaleData{std::string(a_langCode)}.GetFileName(true);
     if (const AssetFile* file = Assets::Files().Find(Folder, fileName)) {
         try {
-            auto locale = FromJson<LocaleData>(file->ReadText(), file->Name());
+            auto locale = file->ReadJson().Root().As<LocaleData>();
             if (ParseEnum<Constants::ELang>(locale.langCode)) return locale;
             Assets::ReportBroken(fmt::format("{}: its langCode \"{}\" is no language", file->Name(), locale.langCode));
         } catch (const ReadError& error) {

@@ -27,14 +27,27 @@ std::string ScrambledKey(std::string_view a_key) {
     return std::string(a_key) + "_cr";
 }
 
-bool TryRead(std::string_view a_json, std::string_view a_key, const std::function<void(JsonNode)>& a_read) {
+/// How one reading of a record went: why it failed, or whether its readers had to repair anything.
+struct Reading {
+    std::optional<std::string> error;
+    bool isRepaired = false;
+};
+
+Reading TryRead(std::string_view a_json, std::string_view a_name, const std::function<void(JsonNode)>& a_read) {
     try {
-        a_read(JsonDocument(a_json, std::string(a_key), EJsonSource::Saved).Root());
-        return true;
+        const JsonDocument document(a_json, std::string(a_name), EJsonSource::Saved);
+        a_read(document.Root());
+        return {.isRepaired = document.Repairs() > 0};
     } catch (const ReadError& error) {
-        Log::Error(error.what());
-        return false;
+        return {.error = error.what()};
     }
+}
+
+Reading TryReadScrambled(std::string_view a_scrambled, std::string_view a_name,
+                         const std::function<void(JsonNode)>& a_read) {
+    const auto json = XOREncryption::Decrypt(a_scrambled, CryptoKey());
+    if (!json) return {.error = fmt::format("{}: the text is not Base64", a_name)};
+    return TryRead(*json, a_name, a_read);
 }
 
 std::optional<VisitedTimesWrapper> LoadVisits() {
@@ -58,16 +71,31 @@ std::string_view TimeFormat(bool a_withSeconds) {
 } // namespace
 
 void ReadRecord(std::string_view a_key, const std::function<void(JsonNode)>& a_read) {
+    // Whatever a reader changes or cannot read, the file as it was read is kept, for nothing of the player's to be
+    // lost.
     const std::string plain = Preferences::GetString(a_key);
-    if (!plain.empty() && TryRead(plain, a_key, a_read)) return;
+    if (!plain.empty()) {
+        const Reading reading = TryRead(plain, a_key, a_read);
+        if (reading.error || reading.isRepaired) Preferences::KeepAsLoaded();
+        if (!reading.error) return;
+        Log::Error(*reading.error);
+    }
 
     const std::string key = ScrambledKey(a_key);
     const std::string scrambled = Preferences::GetString(key);
     if (scrambled.empty()) return;
-    if (const auto json = XOREncryption::Decrypt(scrambled, CryptoKey()))
-        TryRead(*json, key, a_read);
-    else
-        Log::Error("{}: the text is not Base64", key);
+    const Reading reading = TryReadScrambled(scrambled, key, a_read);
+    if (reading.error || reading.isRepaired) Preferences::KeepAsLoaded();
+    if (!reading.error) return;
+
+    const std::string backup = Preferences::GetBackupString(key);
+    if (!backup.empty() && backup != scrambled && !TryReadScrambled(backup, key + " (backup)", a_read).error)
+        return Log::Warning("{}; the record is read from the backup", *reading.error);
+    Log::Error(*reading.error);
+}
+
+void KeepAsRead() {
+    Preferences::KeepAsLoaded();
 }
 
 void WriteRecord(std::string_view a_key, std::string_view a_json) {

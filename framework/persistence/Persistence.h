@@ -25,9 +25,12 @@ struct VisitedTimesWrapper {
     RECORD_FIELDS(VisitedTimesWrapper, visitedTimes)
 };
 
-/// Offers the record's JSON to `a_read`, the plain form and then the scrambled one, until it does not throw
-/// `ReadError`.
+/// Offers the record's JSON to `a_read`, the plain form, the scrambled one and then the backup's, until it does not
+/// throw `ReadError`. A part that `a_read` mended or left out, or a form that it could not read, keeps the file as it
+/// was read beside the save.
 void ReadRecord(std::string_view a_key, const std::function<void(JsonNode)>& a_read);
+/// For a record that its owner repaired after reading it: keeps the file as it was read beside the save.
+void KeepAsRead();
 void WriteRecord(std::string_view a_key, std::string_view a_json);
 
 /// The default when the record is absent or, with an error logged, unreadable. Ask for a `std::shared_ptr` or a

@@ -4,6 +4,26 @@
 
 #include <cmath>
 
+namespace Platform {
+
+void UnknownFields::Keep(std::string_view a_name, JsonNode a_value) {
+    Forget(a_name);
+    m_members.emplace_back(a_name, a_value.Text());
+}
+
+void UnknownFields::Forget(std::string_view a_name) {
+    std::erase_if(m_members, [&](const auto& a_member) { return a_member.first == a_name; });
+}
+
+void UnknownFields::Write(JsonWriter& a_writer) const {
+    for (const auto& [name, text] : m_members) {
+        a_writer.Key(name);
+        a_writer.Verbatim(text);
+    }
+}
+
+} // namespace Platform
+
 namespace Platform::Detail {
 
 float ReadFloat(JsonNode a_node) {

@@ -6,6 +6,8 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Strings.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <concepts>
 #include <limits>
@@ -27,6 +29,67 @@ void ReadValue(JsonNode a_node, T& o_value);
 template <class T>
 void WriteValue(JsonWriter& a_writer, const T& a_value);
 
+/// The members of a saved object that its record does not list, as they were read, to be written back after the
+/// listed ones. A record keeps them in a member `unknownFields` of this type, which it does not list.
+class UnknownFields {
+public:
+    /// A second member of the same name replaces the first.
+    void Keep(std::string_view a_name, JsonNode a_value);
+    /// For a member that the record writes of itself and does not read.
+    void Forget(std::string_view a_name);
+    void Write(JsonWriter& a_writer) const;
+    bool Empty() const { return m_members.empty(); }
+
+    bool operator==(const UnknownFields&) const = default;
+
+private:
+    /// Names and JSON texts, in saved order.
+    std::vector<std::pair<std::string, std::string>> m_members;
+};
+
+/// Runs `a_read`, which reads `a_place` or a part of it. In a saved record, what does not read is logged once, saying
+/// what became of it (`a_outcome`, such as "the entry was dropped"), is counted on the document and gives false.
+/// Content stays strict: its errors go on to stop the reading.
+template <class Read>
+bool TolerateRead(JsonNode a_place, std::string_view a_outcome, Read&& a_read) {
+    if (a_place.IsAuthored()) {
+        a_read();
+        return true;
+    }
+    try {
+        a_read();
+        return true;
+    } catch (const ReadError& error) {
+        // Only the first fault of a part is told: what it did to the rest, the outcome says.
+        const std::string where = a_place.Where();
+        const std::string_view what = error.what();
+        if (what.starts_with(where + ":"))
+            a_place.Repaired(fmt::format("{}; {}", what, a_outcome));
+        else
+            a_place.Repaired(fmt::format("{}; {} at {}", what, a_outcome, a_place.Path()));
+        return false;
+    }
+}
+
+namespace Detail {
+
+template <class T>
+concept KeepsUnknownFields = requires(T& a_record) {
+    { a_record.unknownFields } -> std::same_as<UnknownFields&>;
+};
+
+/// A record may name the fields that say what it is (`static constexpr std::array IdentityFields`): in a saved record
+/// one of them that does not read costs the whole record, which its list then drops.
+template <class T>
+bool IsIdentityField(std::string_view a_name) {
+    if constexpr (requires { T::IdentityFields; })
+        return std::ranges::find(T::IdentityFields, a_name) != std::ranges::end(T::IdentityFields);
+    else
+        return false;
+}
+
+} // namespace Detail
+
 /// False when the record has no such field.
 template <HasFields T>
 bool ReadField(std::string_view a_name, JsonNode a_node, T& o_record) {
@@ -39,17 +102,46 @@ bool ReadField(std::string_view a_name, JsonNode a_node, T& o_record) {
     return found;
 }
 
+/// One member of an object. In a saved record a listed field that does not read keeps its default, unless it says what
+/// the record is, and a member that the record does not list is kept when the record keeps unknown fields. Content
+/// fails on a member that the record does not list.
+template <HasFields T>
+void ReadMember(std::string_view a_name, JsonNode a_node, T& o_record) {
+    bool found = false;
+    ForEachField<T>([&](std::string_view a_field, auto a_member) {
+        if (found || a_field != a_name) return;
+        found = true;
+        if (Detail::IsIdentityField<T>(a_name)) return ReadValue(a_node, o_record.*a_member);
+        const bool isRead =
+            TolerateRead(a_node, "it keeps its default", [&] { ReadValue(a_node, o_record.*a_member); });
+        if (isRead) return;
+        if constexpr (std::default_initializable<T>)
+            o_record.*a_member = T().*a_member;
+        else
+            o_record.*a_member = {};
+    });
+    if (found) return;
+    if (a_node.IsAuthored()) a_node.Fail("unknown field");
+    if constexpr (Detail::KeepsUnknownFields<T>) o_record.unknownFields.Keep(a_name, a_node);
+}
+
 /// Fields that the node does not name keep their values.
 template <HasFields T>
 void ReadFields(JsonNode a_node, T& o_record) {
-    for (const auto& [name, value] : a_node.Members())
-        if (!ReadField(name, value, o_record) && a_node.IsAuthored()) value.Fail("unknown field");
+    for (const auto& [name, value] : a_node.Members()) ReadMember(name, value, o_record);
 }
 
-/// The members alone, without the braces.
+/// The listed members alone, without the braces.
+template <HasFields T>
+void WriteListedFields(JsonWriter& a_writer, const T& a_record) {
+    ForEachField<T>([&](std::string_view a_field, auto a_member) { a_writer.Member(a_field, a_record.*a_member); });
+}
+
+/// The members alone, without the braces: the listed ones, and then those that the record keeps unknown.
 template <HasFields T>
 void WriteFields(JsonWriter& a_writer, const T& a_record) {
-    ForEachField<T>([&](std::string_view a_field, auto a_member) { a_writer.Member(a_field, a_record.*a_member); });
+    WriteListedFields(a_writer, a_record);
+    if constexpr (Detail::KeepsUnknownFields<T>) a_record.unknownFields.Write(a_writer);
 }
 
 namespace Detail {
@@ -152,14 +244,22 @@ void ReadValue(JsonNode a_node, T& o_value) {
         if (record) ReadValue(a_node, *record);
         o_value = std::move(record);
     } else if constexpr (Detail::JsonMap<T>) {
+        // In a saved record an entry that does not read costs itself alone.
         o_value.clear();
         if (a_node.IsNull()) return;
-        for (const auto& [key, value] : a_node.Members())
-            ReadValue(value, o_value[Detail::KeyFromText<typename T::key_type>(value, key)]);
+        for (const auto& [key, value] : a_node.Members()) {
+            TolerateRead(value, "the entry was dropped", [&] {
+                auto entry = typename T::mapped_type();
+                ReadValue(value, entry);
+                o_value[Detail::KeyFromText<typename T::key_type>(value, key)] = std::move(entry);
+            });
+        }
     } else if constexpr (requires { o_value.emplace_back(); }) {
         o_value.clear();
         if (a_node.IsNull()) return;
-        for (const JsonNode item : a_node.Items()) ReadValue(item, o_value.emplace_back());
+        for (const JsonNode item : a_node.Items())
+            if (!TolerateRead(item, "the entry was dropped", [&] { ReadValue(item, o_value.emplace_back()); }))
+                o_value.pop_back();
     } else {
         const std::vector<JsonNode> items = a_node.Items();
         if (items.size() != std::size(o_value))

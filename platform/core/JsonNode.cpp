@@ -1,5 +1,7 @@
 #include "platform/core/JsonNode.h"
 
+#include "platform/core/Log.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -45,6 +47,7 @@ struct JsonNode::Source {
     Json root;
     std::string name;
     EJsonSource kind = EJsonSource::Authored;
+    mutable int repairs = 0;
 };
 
 JsonDocument::JsonDocument(std::string_view a_text, std::string a_name, EJsonSource a_kind) {
@@ -63,6 +66,10 @@ JsonDocument::JsonDocument(std::string_view a_text, std::string a_name, EJsonSou
 
 JsonNode JsonDocument::Root() const {
     return {*m_source, &m_source->root};
+}
+
+int JsonDocument::Repairs() const {
+    return m_source->repairs;
 }
 
 bool JsonNode::IsNull() const {
@@ -99,11 +106,19 @@ double JsonNode::AsDouble() const {
 
 std::int64_t JsonNode::AsInteger(std::int64_t a_min, std::int64_t a_max) const {
     const double rough = AsDouble();
-    if (rough == std::trunc(rough) && std::abs(rough) < 0x1p63) {
+    const bool isWhole = rough == std::trunc(rough);
+    if (isWhole && std::abs(rough) < 0x1p63) {
         const auto value = Value(m_value).get<std::int64_t>();
         if (value >= a_min && value <= a_max) return value;
     }
-    Fail(fmt::format("expected a whole number from {} to {}", a_min, a_max));
+    if (!isWhole || IsAuthored()) Fail(fmt::format("expected a whole number from {} to {}", a_min, a_max));
+
+    // The record's own bounds, which are narrower, are the owner's to apply and to warn of: this only brings the
+    // number within reach of them.
+    const std::int64_t bound = rough < 0 ? a_min : a_max;
+    ++m_source->repairs;
+    Log::Info("{}: {} is beyond {} to {}, so it reads as {}", Where(), Text(), a_min, a_max, bound);
+    return bound;
 }
 
 std::string_view JsonNode::AsString() const {
@@ -140,14 +155,31 @@ JsonNode JsonNode::At(std::string_view a_key) const {
     Fail(fmt::format("\"{}\" is missing", a_key));
 }
 
+std::string JsonNode::Text() const {
+    return Value(m_value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 void JsonNode::AllowOnly(std::initializer_list<std::string_view> a_keys) const {
     for (const auto& [key, value] : Members())
         if (std::ranges::find(a_keys, key) == a_keys.end()) value.Fail("unknown field");
 }
 
 void JsonNode::Fail(std::string_view a_reason) const {
+    throw ReadError(fmt::format("{}: {}", Where(), a_reason));
+}
+
+std::string JsonNode::Path() const {
     const std::string path = PathTo(m_source->root, m_value).value_or("");
-    throw ReadError(fmt::format("{}: at {}: {}", m_source->name, path.empty() ? "/" : path, a_reason));
+    return path.empty() ? "/" : path;
+}
+
+std::string JsonNode::Where() const {
+    return fmt::format("{}: at {}", m_source->name, Path());
+}
+
+void JsonNode::Repaired(std::string_view a_message) const {
+    ++m_source->repairs;
+    Log::Warning(a_message);
 }
 
 } // namespace Platform

@@ -37,13 +37,16 @@ public:
 
     bool AsBool() const;
     double AsDouble() const;
-    /// Must be whole and within the bounds.
+    /// Must be whole and within the bounds. In a saved record, a whole number beyond them reads as the nearest one,
+    /// which counts as a repair, with a note in the log.
     std::int64_t AsInteger(std::int64_t a_min, std::int64_t a_max) const;
     std::string_view AsString() const;
     std::vector<JsonNode> Items() const;
     std::vector<std::pair<std::string_view, JsonNode>> Members() const;
     std::optional<JsonNode> Find(std::string_view a_key) const;
     JsonNode At(std::string_view a_key) const;
+    /// The value as compact JSON.
+    std::string Text() const;
 
     /// Any type that Json.h can read.
     template <class T>
@@ -59,6 +62,12 @@ public:
 
     /// Throws a `ReadError` that names the document and this place in it.
     [[noreturn]] void Fail(std::string_view a_reason) const;
+    /// This place in the document, as a JSON pointer ("/" for the root).
+    std::string Path() const;
+    /// The document's name and this place in it, as errors begin.
+    std::string Where() const;
+    /// Logs one warning about what a reader of a saved record mended or dropped here, and counts it on the document.
+    void Repaired(std::string_view a_message) const;
 
 private:
     friend class JsonDocument;
@@ -77,6 +86,8 @@ public:
     JsonDocument(std::string_view a_text, std::string a_name, EJsonSource a_kind);
 
     JsonNode Root() const;
+    /// How many times readers mended or dropped a part of the document.
+    int Repairs() const;
 
 private:
     std::shared_ptr<const JsonNode::Source> m_source;

@@ -23,6 +23,8 @@ public:
     void Number(double a_value);
     /// Bytes that are not UTF-8 become U+FFFD, so that the result can always be read back.
     void String(std::string_view a_value);
+    /// A value that is JSON text already, such as `JsonNode::Text` gives, as it is.
+    void Verbatim(std::string_view a_json) { Token(a_json); }
 
     /// A key and any value that Json.h can write.
     template <class T>

@@ -47,6 +47,16 @@ public:
         if (m_values.erase(std::string(a_key)) > 0) m_changed = true;
     }
 
+    const std::string* FindInBackup(std::string_view a_key) const {
+        if (!m_file) return nullptr;
+        const auto entry = m_file->LoadedBackup().find(a_key);
+        return entry == m_file->LoadedBackup().end() ? nullptr : std::get_if<std::string>(&entry->second);
+    }
+
+    void KeepAsLoaded() {
+        if (m_file && !std::exchange(m_isKept, true)) m_file->KeepAsLoaded();
+    }
+
     void Abandon() { m_file.reset(); }
 
 private:
@@ -70,6 +80,7 @@ private:
     double m_retryAt = 0;
     bool m_changed = false;
     bool m_failing = false;
+    bool m_isKept = false;
 };
 
 Store& TheStore() {
@@ -118,6 +129,15 @@ void SetFloat(std::string_view a_key, float a_value) {
 
 void SetString(std::string_view a_key, std::string_view a_value) {
     TheStore().Set(a_key, std::string(a_value));
+}
+
+std::string GetBackupString(std::string_view a_key, std::string_view a_default) {
+    const std::string* text = TheStore().FindInBackup(a_key);
+    return text ? *text : std::string(a_default);
+}
+
+void KeepAsLoaded() {
+    TheStore().KeepAsLoaded();
 }
 
 void Abandon() {

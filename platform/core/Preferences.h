@@ -23,6 +23,12 @@ void SetInt(std::string_view a_key, int a_value);
 void SetFloat(std::string_view a_key, float a_value);
 void SetString(std::string_view a_key, std::string_view a_value);
 
+/// The text under the key in the backup beside the file, as it was when the store was loaded.
+std::string GetBackupString(std::string_view a_key, std::string_view a_default = {});
+/// Keeps the file as the store loaded it beside it, for when a reader had to repair or leave out what it held: once a
+/// run, and never over an earlier copy.
+void KeepAsLoaded();
+
 /// Lets go of the folder as a killed process would: nothing uncommitted, and no later change, is ever written.
 void Abandon();
 

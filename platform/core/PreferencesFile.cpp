@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view Temporary = ".tmp";
 constexpr std::string_view Backup = ".bak";
 constexpr std::string_view Damaged = ".damaged";
+/// Each damage is kept under a new name: ".damaged", ".damaged.2" and so on.
 
 [[noreturn]] void Fail(std::string_view a_action, const fs::path& a_path, int a_error = errno) {
     throw PreferencesFile::Failure(fmt::format("Cannot {} {}: {}", a_action, a_path.string(), std::strerror(a_error)));
@@ -41,12 +42,15 @@ bool Exists(const fs::path& a_path) {
     return access(a_path.c_str(), F_OK) == 0;
 }
 
-/// Nothing when the file is anything but one flat object of numbers and texts.
-std::optional<PreferenceValues> Read(const fs::path& a_path) {
+std::string ReadText(const fs::path& a_path) {
     std::ifstream file(a_path, std::ios::binary);
     if (!file) Fail("read", a_path);
-    if (std::error_code error; !fs::is_regular_file(a_path, error)) return std::nullopt;
-    const auto json = nlohmann::json::parse(file, nullptr, false);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Nothing when the text is anything but one flat object of numbers and texts.
+std::optional<PreferenceValues> Parse(std::string_view a_text) {
+    const auto json = nlohmann::json::parse(a_text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     PreferenceValues values;
     for (const auto& [key, value] : json.items()) {
@@ -57,6 +61,17 @@ std::optional<PreferenceValues> Read(const fs::path& a_path) {
         else
             return std::nullopt;
     }
+    return values;
+}
+
+std::optional<PreferenceValues> Read(const fs::path& a_path, std::string* o_text = nullptr) {
+    if (std::error_code error; !fs::is_regular_file(a_path, error)) {
+        if (!std::ifstream(a_path)) Fail("read", a_path);
+        return std::nullopt;
+    }
+    std::string text = ReadText(a_path);
+    std::optional<PreferenceValues> values = Parse(text);
+    if (values && o_text) *o_text = std::move(text);
     return values;
 }
 
@@ -86,17 +101,52 @@ PreferencesFile::PreferencesFile(fs::path a_folder) : m_folder(std::move(a_folde
         throw Failure(fmt::format("Another copy of the game is already running on {}", m_folder.string()));
 }
 
-PreferenceValues PreferencesFile::Load() const {
+PreferenceValues PreferencesFile::Load() {
     const bool present = Exists(Path());
-    if (present) {
-        if (auto values = Read(Path())) return *values;
-        if (rename(Path().c_str(), Path(Damaged).c_str()) != 0) Fail("set aside", Path());
+    std::string text;
+    const auto values = present ? Read(Path(), &text) : std::nullopt;
+    std::string backupText;
+    const auto backup = Exists(Path(Backup)) ? Read(Path(Backup), &backupText) : std::nullopt;
+    m_backup = backup.value_or(PreferenceValues{});
+    m_loadedText = values ? std::move(text) : std::move(backupText);
+    if (values) return *values;
+    if (!present) return m_backup;
+
+    const fs::path aside = DamagedPaths().first;
+    if (rename(Path().c_str(), aside.c_str()) != 0) Fail("set aside", Path());
+    Log::Warning("{} is damaged and was kept as {}; {}", Path().string(), aside.filename().string(),
+                 backup ? "using the backup" : "there is no usable backup, starting afresh");
+    return m_backup;
+}
+
+void PreferencesFile::KeepAsLoaded() const {
+    if (m_loadedText.empty()) return;
+    const auto [next, newest] = DamagedPaths();
+    if (newest) {
+        std::error_code error;
+        const bool isSame = fs::file_size(*newest, error) == m_loadedText.size() && ReadText(*newest) == m_loadedText;
+        if (isSame) return;
     }
-    const auto backup = Exists(Path(Backup)) ? Read(Path(Backup)) : std::nullopt;
-    if (present)
-        Log::Warning("{} is damaged and was kept as {}; {}", Path().string(), Path(Damaged).filename().string(),
-                     backup ? "using the backup" : "there is no usable backup, starting afresh");
-    return backup.value_or(PreferenceValues{});
+    const Descriptor file(open(next.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    std::string_view text = m_loadedText;
+    bool isWritten = file.Number() >= 0;
+    while (isWritten && !text.empty()) {
+        const ssize_t written = write(file.Number(), text.data(), text.size());
+        if (written < 0 && errno != EINTR) isWritten = false;
+        if (written > 0) text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (isWritten && fsync(file.Number()) == 0)
+        return Log::Info("The save as it was read is kept as {}", next.filename().string());
+    Log::Warning("Cannot keep a copy of {} as {}: {}", Path().string(), next.filename().string(), std::strerror(errno));
+}
+
+std::pair<fs::path, std::optional<fs::path>> PreferencesFile::DamagedPaths() const {
+    std::optional<fs::path> newest;
+    for (int copy = 1;; ++copy) {
+        fs::path path = Path(copy == 1 ? std::string(Damaged) : fmt::format("{}.{}", Damaged, copy));
+        if (!Exists(path)) return {std::move(path), std::move(newest)};
+        newest = std::move(path);
+    }
 }
 
 void PreferencesFile::Save(const PreferenceValues& a_values) const {

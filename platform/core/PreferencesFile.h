@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -24,9 +25,15 @@ public:
     explicit PreferencesFile(std::filesystem::path a_folder);
 
     /// Sets a damaged file aside and falls back on the backup. Throws `Failure` for a file that cannot be opened.
-    PreferenceValues Load() const;
+    PreferenceValues Load();
     /// Throws `Failure`, with the old file left whole.
     void Save(const PreferenceValues& a_values) const;
+
+    /// The backup as it was at the last `Load`: empty when there was none, or it was damaged too.
+    const PreferenceValues& LoadedBackup() const { return m_backup; }
+    /// Keeps the file as the last `Load` read it beside the save, under a name that no earlier copy has, unless the
+    /// newest copy holds the same. A failure is logged.
+    void KeepAsLoaded() const;
 
 private:
     /// Closes a file descriptor.
@@ -44,10 +51,14 @@ private:
     };
 
     std::filesystem::path Path(std::string_view a_suffix = {}) const;
+    /// Where the next damaged file goes, and the newest one kept before, if any.
+    std::pair<std::filesystem::path, std::optional<std::filesystem::path>> DamagedPaths() const;
     void WriteTemporary(std::string_view a_text) const;
 
     std::filesystem::path m_folder;
     Descriptor m_lock;
+    std::string m_loadedText;
+    PreferenceValues m_backup;
 };
 
 } // namespace Platform

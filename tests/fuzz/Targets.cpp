@@ -23,6 +23,8 @@
 #include "platform/text/RichText.h"
 #include "platform/text/TextLayout.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Tests::Fuzz {
 
 using namespace Qelvar;
@@ -53,6 +55,106 @@ void ReadAndRepair(const Context&... a_context) {
     Require(!SaveRepair::Repair(*record, a_context...), "one repair is enough");
 }
 
+using Json = nlohmann::ordered_json;
+
+/// Where a record keeps its entries: a list, a map, or a map of maps (the store's types and ids).
+struct Entries {
+    const char* container;
+    int depth;
+};
+
+/// The record as this version reads and writes it, or nothing when it does not read.
+template <class T>
+std::optional<Json> Rewritten(const std::string& a_json) {
+    Preferences::SetString(RecordKey, a_json);
+    const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+    return record ? std::optional(Json::parse(ToJson(record))) : std::nullopt;
+}
+
+/// The places of the entries in the record, as JSON pointers.
+std::vector<Json::json_pointer> PlacesOfEntries(const Json& a_record, const Entries& a_entries) {
+    const Json::json_pointer container(a_entries.container);
+    std::vector<Json::json_pointer> places;
+    if (!a_record.contains(container) || !a_record[container].is_structured()) return places;
+    for (const auto& [key, entry] : a_record[container].items()) {
+        if (a_entries.depth == 1) {
+            places.push_back(container / key);
+            continue;
+        }
+        if (!entry.is_object()) continue;
+        for (const auto& [id, item] : entry.items()) places.push_back(container / key / id);
+    }
+    return places;
+}
+
+/// The written entries by their places, and the rest of the record apart from them.
+std::pair<std::map<std::string, Json>, Json> Split(Json a_written, const Entries& a_entries) {
+    std::map<std::string, Json> entries;
+    for (const Json::json_pointer& place : PlacesOfEntries(a_written, a_entries))
+        entries.emplace(place.to_string(), a_written[place]);
+    a_written.erase(Json::json_pointer(a_entries.container).back());
+    return {std::move(entries), std::move(a_written)};
+}
+
+/// A list that lost or changed at most one of its entries.
+bool IsOneEditAway(const Json& a_before, const Json& a_after) {
+    if (!a_before.is_array() || !a_after.is_array()) return a_before == a_after;
+    if (a_before.size() == a_after.size()) {
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < a_before.size(); ++i) changed += a_before[i] != a_after[i];
+        return changed <= 1;
+    }
+    if (a_before.size() != a_after.size() + 1) return false;
+    std::size_t skipped = 0;
+    for (std::size_t i = 0; i < a_after.size(); ++i) {
+        if (skipped == 0 && a_before[i] != a_after[i]) skipped = 1;
+        if (a_before[i + skipped] != a_after[i]) return false;
+    }
+    return true;
+}
+
+/// A change inside one entry, or to the whole of it, leaves every other entry and the rest of the record as the
+/// record was read without it.
+template <class T>
+void DamageStaysInItsEntry(std::string_view a_bytes, const Entries& a_entries, bool a_isList) {
+    if (!Rewritten<T>(std::string(a_bytes))) return;
+    const Json saved = Json::parse(a_bytes, nullptr, false);
+    if (!saved.is_object()) return;
+    const std::optional<Json> undamaged = Rewritten<T>(saved.dump());
+    if (!undamaged) return;
+    const auto [entriesBefore, restBefore] = Split(*undamaged, a_entries);
+
+    constexpr std::size_t mostEntries = 4;
+    const std::vector<Json::json_pointer> places = PlacesOfEntries(saved, a_entries);
+    for (const Json::json_pointer& place : places | std::views::take(mostEntries)) {
+        Json inside = saved;
+        if (inside[place].is_object() && !inside[place].empty())
+            inside[place].begin().value() = "\u0001";
+        else
+            inside[place] = Json::array({Json::array()});
+        Json whole = saved;
+        whole[place] = 5;
+        for (const Json& damaged : {inside, whole}) {
+            const std::optional<Json> read = Rewritten<T>(damaged.dump());
+            Require(read.has_value(), "a damaged entry costs at most itself");
+            const auto [entriesAfter, restAfter] = Split(*read, a_entries);
+            Require(restAfter == restBefore, "a damaged entry leaves the rest of the record");
+            if (a_isList) {
+                const Json::json_pointer list(a_entries.container);
+                Require(IsOneEditAway(undamaged->value(list, Json()), read->value(list, Json())),
+                        "a damaged entry leaves every other entry");
+                continue;
+            }
+            for (const auto& [key, entry] : entriesBefore)
+                if (key != place.to_string())
+                    Require(entriesAfter.contains(key) && entriesAfter.at(key) == entry,
+                            "a damaged entry leaves every other entry");
+            for (const auto& [key, entry] : entriesAfter)
+                Require(key == place.to_string() || entriesBefore.contains(key), "a damaged entry adds no other");
+        }
+    }
+}
+
 template <class... Ability>
 void ReadAsAbilityPayload(std::string_view a_payload) {
     AbilitiesController controller;
@@ -71,7 +173,7 @@ std::unique_ptr<Engine> StartEngine() {
 void PreferencesText(std::string_view a_bytes) {
     const TempDir folder;
     folder.Write("preferences.json", a_bytes);
-    const PreferencesFile file(folder.Path());
+    PreferencesFile file(folder.Path());
     const PreferenceValues values = file.Load();
     file.Save(values);
     Require(file.Load() == values, "what was loaded can be saved and loaded again");
@@ -93,6 +195,10 @@ void SavedRecord(std::string_view a_bytes) {
     ReadRecordAs<int>();
     Persistence::GetTimeFromPersist(a_bytes, false);
     Persistence::GetTimeFromPersist(a_bytes, true);
+
+    DamageStaysInItsEntry<ItemStore>(a_bytes, {"/Data", 2}, false);
+    DamageStaysInItsEntry<SquadData>(a_bytes, {"/subjects", 1}, true);
+    DamageStaysInItsEntry<UserAchievementsData>(a_bytes, {"/dataTable", 1}, false);
 }
 
 void PayloadText(std::string_view a_bytes) {

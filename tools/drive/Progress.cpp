@@ -37,6 +37,9 @@ std::string DescribeProgress() {
     // Not those that wait: entering the lobby may earn one more.
     int claimed = -record->GetUnclaimedRewardsAmount();
     for (const auto& [id, achievement] : record->dataTable) claimed += achievement->level;
+    for (const AchievementPtr& kept : record->SetAsideEntries())
+        text += fmt::format("the player keeps {} at level {} with {} and rewards {} waiting, unused\n", kept->id,
+                            kept->level, kept->currentProgress, fmt::join(kept->unclaimedReward, ","));
     return text + fmt::format("level {} is chosen\n{} rewards are claimed\nsound {}, music {}, vibration {}\n",
                               GameInstance::SelectedLevelIndex(), claimed, Audio::I().SFXVolume(),
                               Audio::I().BGMusicVolume(), GameInstance::I().hapticEnable);

@@ -9,8 +9,10 @@ class Subject;
 /// The squad as it is saved: the leader, then the allies.
 struct SquadData {
     std::vector<SubjectState> subjects;
+    /// What another version saved with the squad.
+    UnknownFields unknownFields;
 
-    /// Replaces the list with the states of these units.
+    /// Replaces the list with the states of these units. A unit keeps what another version saved with its member.
     void UpdateData(const std::vector<Ref<Subject>>& a_subjects);
 
     RECORD_FIELDS(SquadData, subjects)

@@ -12,6 +12,11 @@ struct SubjectState {
     float yPos = 0;
     /// Shared with the living unit.
     ItemStorePtr equipmentStore;
+    /// What another version saved with the member.
+    UnknownFields unknownFields;
+
+    /// A saved member whose id does not read is dropped whole.
+    static constexpr std::array IdentityFields{std::string_view("id")};
 
     bool operator==(const SubjectState& a_other) const {
         return id == a_other.id && xPos == a_other.xPos && yPos == a_other.yPos;

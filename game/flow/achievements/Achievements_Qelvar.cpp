@@ -1,5 +1,6 @@
 #include "game/flow/achievements/Achievements_Qelvar.h"
 
+#include "framework/persistence/Persistence.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/app/SaveRepair.h"
 #include "game/flow/level/ActionGameMode.h"
@@ -34,7 +35,7 @@ constexpr double SecondsInADay = 24 * 60 * 60;
 
 void Achievements_Qelvar::BeginPlay(Asset<AchievementsConfig> a_config) {
     Achievements::BeginPlay(std::move(a_config));
-    SaveRepair::Repair(*m_data, *m_config);
+    if (SaveRepair::Repair(*m_data, *m_config)) Persistence::KeepAsRead();
     if (m_config->GetAllAchievementsIds().empty())
         Log::Warning("The configuration has no achievements, so none is counted in this run");
     DailyAchievementsRoutine();

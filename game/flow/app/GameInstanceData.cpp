@@ -31,7 +31,8 @@ T LoadSaveData(std::string_view a_key) {
 
 ItemStorePtr LoadStore(std::string_view a_key) {
     ItemStorePtr store = LoadSaveData<ItemStorePtr>(a_key);
-    if (store && QelvarConfigs::I()) SaveRepair::Repair(*store, a_key, *QelvarConfigs::I());
+    if (store && QelvarConfigs::I() && SaveRepair::Repair(*store, a_key, *QelvarConfigs::I()))
+        Persistence::KeepAsRead();
     return store;
 }
 
@@ -41,10 +42,11 @@ SquadDataPtr LoadSquad() {
     const bool isValid = SquadStatics::IsValid(squad.get());
     const QelvarConfigs* configs = QelvarConfigs::I();
     if (!configs) return isValid ? squad : nullptr;
-    if (isValid && !SaveRepair::Repair(*squad, *configs)) return squad;
-
+    const bool isRepaired = isValid && SaveRepair::Repair(*squad, *configs);
+    if (isRepaired || (squad && !isValid)) Persistence::KeepAsRead();
     if (squad && !isValid) Log::Warning("The saved squad has no members, and a new one takes its place");
     if (!isValid) squad = configs->start->GetNewSquad();
+    // Also when the reading alone dropped a member: what it wore must not stay counted as worn.
     SaveRepair::ReturnUnworn(*GameInstance::Store(), *squad);
     return squad;
 }

@@ -103,8 +103,9 @@ TEST_F(AchievementLadder, ADamagedEntryIsDroppedAndEveryOtherKept) {
     const Achievements& achievements = Begin(R"(, {"id": "BELOW", "minMax": [0, 5]})");
 
     EXPECT_THAT(Errors(), IsEmpty());
-    EXPECT_THAT(Warnings(),
-                ElementsAre(HasSubstr("EMPTY"), HasSubstr("ELSEWHERE"), HasSubstr("BELOW"), HasSubstr("HUGE")));
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("EMPTY"), HasSubstr("ELSEWHERE"), HasSubstr("BELOW")));
+    EXPECT_THAT(Infos(), ElementsAre(HasSubstr("HUGE"))) << "a level beyond reach is brought within it";
+    EXPECT_EQ(achievements.UserAchData()->Get("HUGE")->level, INT_MAX);
     EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, 12);
     EXPECT_EQ(achievements.UnclaimedRewardsCount(), 1);
     EXPECT_EQ(achievements.UserAchData()->Get("BELOW")->level, 0);
@@ -128,7 +129,9 @@ TEST_F(AchievementLadder, AnEntrySetAsideIsUnusedAndWrittenBackInItsPlace) {
     EXPECT_THAT(Errors(), IsEmpty());
     record.Add(old);
     EXPECT_EQ(record.GetUnclaimedRewardsAmount(), 2);
-    EXPECT_EQ(ToJson(record).find(R"("OLD":{)"), ToJson(record).rfind(R"("OLD":{)")) << "it is written once";
+    const std::string written = ToJson(record);
+    ASSERT_THAT(written, HasSubstr(R"("OLD":{)"));
+    EXPECT_EQ(written.find(R"("OLD":{)"), written.rfind(R"("OLD":{)")) << "it is written once";
 }
 
 TEST_F(AchievementLadder, BadContentIsLeftOut) {

@@ -126,7 +126,7 @@ TEST_F(Attributes, ContentNamesThemByTheGamesWords) {
     EXPECT_EQ(FromJson<AttributeModifier>(R"({"attribute": "LUCK", "type": "ADD", "value": 1, "flags": "CRIT|ICE"})"),
               Mf("500|ADD|1|CRIT,ICE"));
     for (const char* json : {R"("WIT:1")", R"("LUCK")", R"("LUCK:1:low")", R"({"id": "WIT"})"}) {
-        EXPECT_THROW(FromJson<Attribute>(json), ReadError) << json;
+        EXPECT_THROW(JsonDocument(json, "attribute", EJsonSource::Authored).Root().As<Attribute>(), ReadError) << json;
     }
 }
 

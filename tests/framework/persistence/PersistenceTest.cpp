@@ -65,7 +65,7 @@ TEST_F(PersistenceTest, ThePlainFormComesFirstUntilTheNextSave) {
 
 TEST_F(PersistenceTest, AnUnreadableFormIsLoggedAndLeavesNothingOfItselfInTheResult) {
     const Progress saved{3, {"a"}}, fallback{1};
-    for (const char* plain : {"{\"level\":", "7", "null", R"({"level":9,"names":5})", R"({"level":1e30})"}) {
+    for (const char* plain : {"{\"level\":", "7", "null", R"([{"level":9}])", R"({"level":{"x":1}, "names":5)"}) {
         SCOPED_TRACE(plain);
         Persistence::SaveEncrypted("K", saved);
         Preferences::SetString("K", plain);
@@ -76,6 +76,54 @@ TEST_F(PersistenceTest, AnUnreadableFormIsLoggedAndLeavesNothingOfItselfInTheRes
         EXPECT_EQ(Persistence::GetEncrypted("K", fallback), fallback);
         EXPECT_THAT(Errors(), testing::SizeIs(2));
     }
+}
+
+TEST_F(PersistenceTest, AValueThatDoesNotReadCostsItsFieldOrItsEntryAloneWithOneWarning) {
+    struct Case {
+        const char* record;
+        Progress read;
+        /// What the warning says, or for a number beyond reach, the note.
+        const char* place;
+    };
+    const Case cases[] = {{R"({"level":9,"names":5})", {9, {}}, "at /names: expected a list; it keeps its default"},
+                          {R"({"level":"x","names":["a"]})", {0, {"a"}}, "at /level: expected a number"},
+                          {R"({"level":2,"names":["a",5,"b"]})", {2, {"a", "b"}}, "at /names/1"},
+                          {R"({"level":1e30,"names":[]})", {INT_MAX, {}}, "so it reads as 2147483647"},
+                          {R"({"level":-99999999999,"names":[],"more":{"a":[1]}})", {INT_MIN, {}}, "-2147483648"}};
+    for (const auto& [record, read, place] : cases) {
+        Preferences::SetString("K", record);
+        EXPECT_EQ(Persistence::GetEncrypted<Progress>("K"), read) << record;
+        std::vector<std::string> lines = Warnings();
+        if (lines.empty()) lines = Infos();
+        EXPECT_THAT(lines, ElementsAre(AllOf(HasSubstr("K: "), HasSubstr(place)))) << record;
+    }
+}
+
+TEST_F(PersistenceTest, ARecordThatDoesNotParseIsReadFromTheBackupAndTheDamageKept) {
+    for (const std::string damage : {"not base 64!", "AAAA"}) {
+        SCOPED_TRACE(damage);
+        Persistence::SaveEncrypted("K", Progress{3});
+        Frames();
+        Persistence::SaveEncrypted("K", Progress{4});
+        Frames();
+        Preferences::SetString("K_cr", damage);
+        Frames();
+        Restart();
+        EXPECT_EQ(Persistence::GetEncrypted<Progress>("K"), Progress{4});
+        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("K_cr"), HasSubstr("read from the backup"))));
+        std::filesystem::remove(DataDir() / "preferences.json.damaged");
+        std::filesystem::remove(DataDir() / "preferences.json.damaged.2");
+    }
+
+    // Without a backup that reads, the record is lost as before, but the file is kept as it was.
+    Preferences::SetString("K_cr", "AAAA");
+    Frames();
+    Preferences::SetString("K_cr", "BBBB");
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted<Progress>("K", Progress{1}), Progress{1});
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("K_cr")));
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "preferences.json.damaged"));
 }
 
 TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {

@@ -89,24 +89,52 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheFramesEndAndOnFocusLossButNotByAKi
     EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
-    for (const std::string& damage : {std::string(R"({"level": 2, "na)"), std::string(), std::string("[1]"),
-                                      std::string(R"({"level": {}})"), std::string(100'000, '[')}) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithoutOverwritingAnEarlierOneAndTheBackupUsed) {
+    const std::string damages[] = {R"({"level": 2, "na)", "", "[1]", R"({"level": {}})", std::string(100'000, '[')};
+    for (std::size_t round = 0; round < std::size(damages); ++round) {
         Commit(5);
         Commit(1);
         Commit(2);
         Restart();
-        Overwrite(damage);
+        Overwrite(damages[round]);
         EXPECT_EQ(Preferences::GetInt("level"), 1);
-        EXPECT_EQ(Stored(".damaged"), damage);
+        EXPECT_EQ(Stored(round == 0 ? ".damaged" : fmt::format(".damaged.{}", round + 1)), damages[round]);
         EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("using the backup")));
     }
+    EXPECT_EQ(Stored(".damaged"), damages[0]);
 
     Restart();
     Overwrite("{");
     Overwrite("{", ".bak");
     EXPECT_FALSE(Preferences::HasKey("level"));
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("no usable backup")));
+}
+
+TEST_F(PreferencesTest, TheFileAsLoadedAndItsBackupOutlastTheCommitsOfTheRun) {
+    Preferences::SetString("record", "old");
+    Frames();
+    Preferences::SetString("record", "new");
+    Frames();
+    Restart();
+    const std::string loaded = Stored();
+    Preferences::SetString("record", "newer");
+    Frames();
+    Commit(3);
+    EXPECT_EQ(Preferences::GetBackupString("record"), "old");
+    EXPECT_EQ(Preferences::GetBackupString("level", "none"), "none");
+
+    Preferences::KeepAsLoaded();
+    Preferences::KeepAsLoaded();
+    EXPECT_EQ(Stored(".damaged"), loaded);
+    EXPECT_FALSE(fs::exists(DataDir() / "preferences.json.damaged.2")) << "once a run";
+
+    Restart();
+    Preferences::KeepAsLoaded();
+    EXPECT_EQ(Stored(".damaged"), loaded) << "a later damage keeps the earlier copy";
+    EXPECT_EQ(Stored(".damaged.2"), Stored());
+    Restart();
+    Preferences::KeepAsLoaded();
+    EXPECT_FALSE(fs::exists(DataDir() / "preferences.json.damaged.3")) << "the same file is kept once";
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedOnceLeavesTheOldFileAndIsTriedAgain) {

@@ -1,5 +1,6 @@
 #include "platform/core/Containers.h"
 #include "platform/core/Json.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <gmock/gmock.h>
@@ -58,14 +59,22 @@ TEST(SavedRecords, KeepTheirOrderAndSkipUnknownFields) {
     EXPECT_EQ(ToJson(parcel), R"({"label":"a\"b","size":1,"weight":2.0,"counts":{"z":1,"a":2},"inner":null})");
 }
 
-TEST(SavedRecords, OfTheWrongShapeAreRefused) {
-    const std::string cases[] = {"",
-                                 "[]",
-                                 R"({"label":3})",
-                                 R"({"weight":1e300})",
-                                 R"({"counts":{"a":4294967296}})",
-                                 std::string(5000, '[') + std::string(5000, ']')};
+TEST(SavedRecords, ThatDoNotParseOrAreOfTheWrongShapeAreRefused) {
+    const std::string cases[] = {"", "[]", "null", R"({"label":3)", std::string(5000, '[') + std::string(5000, ']')};
     for (const std::string& text : cases) EXPECT_THROW(FromJson<Parcel>(text), ReadError) << text.substr(0, 40);
+}
+
+TEST(SavedRecords, KeepTheirDefaultForAFieldThatDoesNotReadAndDropAnEntryThatDoesNot) {
+    const Log::Capture log;
+    const auto parcel = FromJson<Parcel>(
+        R"({"label":3,"size":"HUGE","weight":1e300,"counts":{"a":4294967296,"b":"x","c":2},"inner":{"label":[]}})");
+    EXPECT_EQ(ToJson(parcel),
+              R"({"label":"","size":0,"weight":0.0,"counts":{"a":2147483647,"c":2},"inner":{"label":"","size":0,)"
+              R"("weight":0.0,"counts":{},"inner":null}})");
+
+    // Content stays strict.
+    EXPECT_THROW(JsonDocument(R"({"counts":{"b":"x"}})", "content", EJsonSource::Authored).Root().As<Parcel>(),
+                 ReadError);
 }
 
 } // namespace
