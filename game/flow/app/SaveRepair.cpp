@@ -150,10 +150,13 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
 bool AwaitsAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
     const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
     const auto isLacking = [&](int a_level) { return !a_config.Get(a_entry.id, a_level, false); };
-    const bool awaits = isLacking(a_entry.level) || std::ranges::any_of(a_entry.unclaimedReward, [&](int a_level) {
-                            return a_level < a_entry.level && isLacking(a_level);
-                        });
-    return awaits && a_entry.level <= MaxAchievementLevel && isPlausible(a_entry.currentProgress) &&
+    // A waiting reward is never dropped, even from an entry that is damaged otherwise: that entry waits as it was, and
+    // is mended once the ladder can pay it.
+    if (std::ranges::any_of(a_entry.unclaimedReward, [&](int a_level) {
+            return isPlausible(a_level) && a_level < a_entry.level && isLacking(a_level);
+        }))
+        return true;
+    return isLacking(a_entry.level) && a_entry.level <= MaxAchievementLevel && isPlausible(a_entry.currentProgress) &&
            a_entry.minMax.x <= a_entry.minMax.y && IsPlainWord(a_entry.reward.TypeIDPair()) &&
            std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
 }
@@ -176,6 +179,8 @@ void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_con
         IsPlainWord(o_entry.reward.TypeIDPair()))
         return;
     o_faults.Add("rebuilt", o_entry.id);
+    // What another version saved with the entry is no number of this one's to doubt.
+    sound->unknownFields = std::move(o_entry.unknownFields);
     o_entry = *sound;
 }
 

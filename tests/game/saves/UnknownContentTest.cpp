@@ -223,38 +223,45 @@ TEST_F(UnknownContentTest, AWaitingRewardThatTheLadderLacksIsPaidOnceItIsBack) {
     const std::size_t line = ladder.find(R"({ "id": "ACH_COMPLETE_LEVELS", "level": 1)");
     ladder.erase(line, ladder.find('\n', line) + 1 - line);
     gap.Write("config/achievements.json", ladder);
-    constexpr std::string_view saved = R"({"id":"ACH_COMPLETE_LEVELS","level":2,"minMax":{"x":3,"y":6},
-        "currentProgress":4,"reward":{"type":"CURRENCY","id":"SOFT","amount":200},"unclaimedReward":[0,1]})";
-    m_folder.Write("preferences.json",
-                   ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:1"})},
-                                  {"Corvel_Achievements",
-                                   fmt::format(R"({{"dataTable":{{"ACH_COMPLETE_LEVELS":{}}}}})", saved)}}));
-    const auto claim = [] {
-        return GameInstance::I().GetComponent<Corvel::Achievements>()->ClaimReward("ACH_COMPLETE_LEVELS");
-    };
+    // The second is damaged besides: its progress is below any level's.
+    for (const int progress : {4, -4}) {
+        const std::string saved = fmt::format(R"({{"id":"ACH_COMPLETE_LEVELS","level":2,"minMax":{{"x":3,"y":6}},
+        "currentProgress":{},"reward":{{"type":"CURRENCY","id":"SOFT","amount":200}},"unclaimedReward":[0,1],"season":7}})",
+                                              progress);
+        SCOPED_TRACE(saved);
+        m_folder.Write("preferences.json",
+                       ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:1"})},
+                                      {"Corvel_Achievements",
+                                       fmt::format(R"({{"dataTable":{{"ACH_COMPLETE_LEVELS":{}}}}})", saved)}}));
+        const auto claim = [] {
+            return GameInstance::I().GetComponent<Corvel::Achievements>()->ClaimReward("ACH_COMPLETE_LEVELS");
+        };
 
-    Start({"content", gap.Path()});
-    ArriveInLobby();
-    EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS"), nullptr) << "it waits, whole, for a ladder that can pay it";
-    EXPECT_EQ(claim(), std::nullopt);
-    EXPECT_THAT(m_log.Take(ELevel::Warning),
-                Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_COMPLETE_LEVELS"))));
-    const auto written =
-        Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
-    EXPECT_EQ(ToJson(written->Get("ACH_COMPLETE_LEVELS")), ToJson(FromJson<Corvel::AchievementData>(saved)));
+        Start({"content", gap.Path()});
+        ArriveInLobby();
+        EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS"), nullptr) << "it waits, whole, for a ladder that can pay it";
+        EXPECT_EQ(claim(), std::nullopt);
+        EXPECT_THAT(m_log.Take(ELevel::Warning),
+                    Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_COMPLETE_LEVELS"))));
+        const auto written =
+            Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
+        EXPECT_EQ(ToJson(written->Get("ACH_COMPLETE_LEVELS")), ToJson(FromJson<Corvel::AchievementData>(saved)));
 
-    Start({"content"});
-    ArriveInLobby();
-    EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 50));
-    EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 100));
-    EXPECT_EQ(claim(), std::nullopt);
-    Start({"content", gap.Path()});
-    ArriveInLobby();
-    Start({"content"});
-    ArriveInLobby();
-    EXPECT_EQ(claim(), std::nullopt) << "and not twice";
-    EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS")->level, 2);
-    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+        Start({"content"});
+        ArriveInLobby();
+        EXPECT_THAT(ToJson(Honors().Get("ACH_COMPLETE_LEVELS")), HasSubstr(R"("season":7)")) << "mended or not";
+        EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 50));
+        EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 100));
+        EXPECT_EQ(claim(), std::nullopt);
+        Start({"content", gap.Path()});
+        ArriveInLobby();
+        Start({"content"});
+        ArriveInLobby();
+        EXPECT_EQ(claim(), std::nullopt) << "and not twice";
+        EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS")->level, 2);
+        EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+        m_log.Take(ELevel::Warning);
+    }
 }
 
 } // namespace
