@@ -6,6 +6,7 @@
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,7 +40,8 @@ Reading TryRead(std::string_view a_json, std::string_view a_name, const std::fun
         a_read(document.Root());
         return {.isRepaired = document.Repairs() > 0};
     } catch (const ReadError& error) {
-        return {.error = error.what()};
+        // What the record holds may end up in the message, a line break too.
+        return {.error = OnOneLine(error.what())};
     }
 }
 

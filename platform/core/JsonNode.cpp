@@ -1,6 +1,7 @@
 #include "platform/core/JsonNode.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -179,7 +180,8 @@ std::string JsonNode::Where() const {
 
 void JsonNode::Repaired(std::string_view a_message) const {
     ++m_source->repairs;
-    Log::Warning(a_message);
+    // A saved key may hold anything, a line break too.
+    Log::Warning(OnOneLine(a_message));
 }
 
 } // namespace Platform

@@ -1,5 +1,8 @@
 #include "platform/core/Strings.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -56,6 +59,39 @@ std::optional<Color> ParseColor(std::string_view a_text) {
     const std::uint32_t rgba = a_text.size() == 7 ? *digits << 8 | 0xFF : *digits;
     const auto channel = [rgba](int a_shift) { return static_cast<float>(rgba >> a_shift & 0xFF) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::string OnOneLine(std::string_view a_text) {
+    struct Break {
+        std::string_view utf8;
+        std::string_view escape;
+    };
+    static constexpr Break UnicodeBreaks[] = {
+        {"\xC2\x85", "\\u0085"}, {"\xE2\x80\xA8", "\\u2028"}, {"\xE2\x80\xA9", "\\u2029"}};
+    std::string line;
+    line.reserve(a_text.size());
+    while (!a_text.empty()) {
+        const auto found =
+            std::ranges::find_if(UnicodeBreaks, [&](const Break& a_break) { return a_text.starts_with(a_break.utf8); });
+        if (found != std::end(UnicodeBreaks)) {
+            line += found->escape;
+            a_text.remove_prefix(found->utf8.size());
+            continue;
+        }
+        const char character = a_text.front();
+        a_text.remove_prefix(1);
+        switch (character) {
+        case '\n': line += "\\n"; break;
+        case '\r': line += "\\r"; break;
+        case '\t': line += "\\t"; break;
+        default:
+            if (const auto byte = static_cast<unsigned char>(character); byte < 0x20 || byte == 0x7F)
+                line += fmt::format("\\x{:02X}", byte);
+            else
+                line += character;
+        }
+    }
+    return line;
 }
 
 } // namespace Platform

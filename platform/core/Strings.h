@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +22,9 @@ std::optional<float> ParseFloat(std::string_view a_text);
 
 /// "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseColor(std::string_view a_text);
+
+/// The text on one line: every control character, and each character that some readers take for the end of a line,
+/// is written as an escape.
+std::string OnOneLine(std::string_view a_text);
 
 } // namespace Platform

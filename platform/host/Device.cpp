@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/LogVerbosity.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,41 +23,6 @@ struct State {
 bool IsWebAddress(std::string_view a_url) {
     const bool printable = std::ranges::all_of(a_url, [](char a_char) { return a_char > ' ' && a_char <= '~'; });
     return printable && (a_url.starts_with("http://") || a_url.starts_with("https://"));
-}
-
-/// The text on one line: every control character, and each character that some readers take for the end of a line,
-/// is written as an escape.
-std::string OnOneLine(std::string_view a_text) {
-    struct Break {
-        std::string_view utf8;
-        std::string_view escape;
-    };
-    static constexpr Break UnicodeBreaks[] = {
-        {"\xC2\x85", "\\u0085"}, {"\xE2\x80\xA8", "\\u2028"}, {"\xE2\x80\xA9", "\\u2029"}};
-    std::string line;
-    line.reserve(a_text.size());
-    while (!a_text.empty()) {
-        const auto found =
-            std::ranges::find_if(UnicodeBreaks, [&](const Break& a_break) { return a_text.starts_with(a_break.utf8); });
-        if (found != std::end(UnicodeBreaks)) {
-            line += found->escape;
-            a_text.remove_prefix(found->utf8.size());
-            continue;
-        }
-        const char character = a_text.front();
-        a_text.remove_prefix(1);
-        switch (character) {
-        case '\n': line += "\\n"; break;
-        case '\r': line += "\\r"; break;
-        case '\t': line += "\\t"; break;
-        default:
-            if (const auto byte = static_cast<unsigned char>(character); byte < 0x20 || byte == 0x7F)
-                line += fmt::format("\\x{:02X}", byte);
-            else
-                line += character;
-        }
-    }
-    return line;
 }
 
 } // namespace

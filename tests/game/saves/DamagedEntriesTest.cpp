@@ -139,6 +139,7 @@ std::vector<Damage> Damages() {
          {{"player EQUIP_GUN_RANGE_GR_SNIPER", "999999999/6"}}},
         {"AnEntryThatIsAText", Player, sniper, R"("GR_SNIPER")", lostSniper},
         {"AnEntryThatIsNull", Player, sniper, "null", lostSniper},
+        {"AnEntryWithALineBreakInItsKey", Player, sniper + "\nTWO", R"("GR_SNIPER")", {}},
         {"ATypeThatIsAnEmptyList",
          Player,
          "/Data/EQUIP_GUN_MELEE",
@@ -240,7 +241,7 @@ TEST_P(EntryDamageTest, CostsAtMostItsEntryWithOneWarningAndTheFileIsKept) {
     EXPECT_THAT(differences, IsEmpty());
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
     const std::vector<std::string> warnings = m_log.Take(ELevel::Warning);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr(damage.record)));
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(damage.record), Not(HasSubstr("\n")))));
     EXPECT_EQ(Stored("preferences.json.damaged"), file) << "the file as it was read is kept";
 }
 
