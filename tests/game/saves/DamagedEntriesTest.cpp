@@ -1,7 +1,6 @@
 #include "framework/achievements/Achievements.h"
 #include "framework/persistence/XOREncryption.h"
 #include "game/flow/app/GameInstance.h"
-#include "game/flow/level/ActionGameMode.h"
 #include "platform/core/BuildSettings.h"
 #include "platform/core/Preferences.h"
 #include "tests/game/saves/SavedGameTest.h"
@@ -284,17 +283,7 @@ TEST_F(DamagedEntriesTest, WhatThisVersionDoesNotKnowComesBackAfterASession) {
     records[Honors]["dataTable"]["ACH_KILLS_TOTAL"]["minMax"]["z"] = 1;
     records[Honors]["sync"] = {{"at", 12}};
     LaunchOnFile(FileOf(records));
-
-    ArriveInLobby();
-    Visit("Map");
-    if (!Sight::IsVisible("Go")) Tap("PrevLevel");
-    Tap("Go");
-    UntilStarted(GameMode::EType::ACTION);
-    EXPECT_TRUE(m_bot->PlayUntil([] { return GameMode::I().Store->Has("STATS", "FRAG", 1); }, 60));
-    ActionGameMode::Current()->GameOver();
-    m_session->Wait(4);
-    Tap("Next");
-    ArriveInLobby();
+    PlayALevel();
     m_session->Wait(1);
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
     EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());

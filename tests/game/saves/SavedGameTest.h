@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/flow/level/ActionGameMode.h"
 #include "game/flow/modes/GameMode.h"
 #include "platform/core/Json.h"
 #include "tests/support/TempDir.h"
@@ -63,6 +64,20 @@ protected:
     void Visit(const std::string& a_page) {
         m_bot->WalkTo(Sight::FindInWorld(a_page + "Zone"), 0.5F);
         Until(a_page, [&] { return Sight::IsVisible(a_page); });
+    }
+
+    /// Fights a little, and is back in the lobby, where everything has been written.
+    void PlayALevel() {
+        ArriveInLobby();
+        Visit("Map");
+        if (!Sight::IsVisible("Go")) Tap("PrevLevel");
+        Tap("Go");
+        UntilStarted(GameMode::EType::ACTION);
+        EXPECT_TRUE(m_bot->PlayUntil([] { return GameMode::I().Store->Has("STATS", "FRAG", 1); }, 60));
+        ActionGameMode::Current()->GameOver();
+        m_session->Wait(4);
+        Tap("Next");
+        ArriveInLobby();
     }
 
     Log::Capture m_log;

@@ -5,7 +5,6 @@
 #include "game/combat/subjects/Subject.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/equipment/EquipmentStore.h"
-#include "game/flow/level/ActionGameMode.h"
 #include "tests/game/saves/SavedGameTest.h"
 #include "tests/support/ContentDir.h"
 
@@ -67,20 +66,6 @@ protected:
         m_session.emplace(
             SessionOptions{.launch = {.dataDir = m_folder.Path(), .contentDirs = std::move(a_content)}, .fps = 20});
         m_bot.emplace(*m_session, m_hands.emplace(*m_session));
-    }
-
-    /// Fights a little, and is back in the lobby, where everything has been written.
-    void PlayALevel() {
-        ArriveInLobby();
-        Visit("Map");
-        if (!Sight::IsVisible("Go")) Tap("PrevLevel");
-        Tap("Go");
-        UntilStarted(GameMode::EType::ACTION);
-        EXPECT_TRUE(m_bot->PlayUntil([] { return GameMode::I().Store->Has("STATS", "FRAG", 1); }, 60));
-        ActionGameMode::Current()->GameOver();
-        m_session->Wait(4);
-        Tap("Next");
-        ArriveInLobby();
     }
 
     static ItemPtr LeadersBody() {
