@@ -90,6 +90,15 @@ std::unique_ptr<Engine> Launch(const LaunchOptions& a_options, std::uint64_t a_s
     // What every scene needs is read before the first frame, so that a game that cannot go on stops before it has
     // written anything. The layers' names come with the physics.
     if (Assets::Has<PhysicsSettings>("physics")) Assets::Get<PhysicsSettings>("physics");
+    // So is the text of every scene, a few small files: which scene a player meets first depends on the save, and the
+    // one before it may already have written.
+    for (const std::string& scene : Assets::Files().Addresses("scenes")) {
+        try {
+            Assets::Files().Find("scenes", scene)->ReadJson();
+        } catch (const ReadError& error) {
+            Assets::ReportBroken(error.what());
+        }
+    }
 
     if (!Assets::Files().Find("scenes", a_options.scene))
         return refuse(fmt::format("The content has no scene \"{}\".", a_options.scene));

@@ -101,7 +101,9 @@ TEST_F(BrokenConfigurationTest, StopsWithOneLineThatNamesTheFileAndWritesNothing
              Case{"config/layers.json", Truncated("config/layers.json"), {"did not load", "parse error"}},
              Case{"scenes/LOADING.json", Truncated("scenes/LOADING.json"), {"did not load", "parse error"}},
              Case{"catalogue.json", Truncated("catalogue.json"), {"did not load", "parse error"}},
-             Case{"scenes/ACTION.json", Truncated("scenes/ACTION.json"), {"did not load"}, EMet::SettingOff},
+             // Every scene is read before the first frame, also those that a player meets later.
+             Case{"scenes/LOBBY.json", Truncated("scenes/LOBBY.json"), {"did not load", "parse error"}},
+             Case{"scenes/ACTION.json", Truncated("scenes/ACTION.json"), {"did not load", "parse error"}},
              Case{"templates/rooms/R_LEVEL_2.json",
                   Truncated("templates/rooms/R_LEVEL_2.json"),
                   {"did not load"},
@@ -138,7 +140,7 @@ TEST_F(BrokenConfigurationTest, StopsWithOneLineThatNamesTheFileAndWritesNothing
 
 TEST_F(BrokenConfigurationTest, WhatTheRunCommittedBeforeAStopInPlayIsThereAtTheNextLaunch) {
     ContentDir overlay;
-    overlay.Write("scenes/ACTION.json", "{");
+    overlay.Write("templates/rooms/R_LEVEL_2.json", "{");
     StartOn(overlay);
     ArriveInLobby();
     GameInstance::AddItem({"CURRENCY", "SOFT", 250});
