@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// The player's key-value store. All changes of a frame reach the disk together: at its end, on focus loss and on quit.
-/// A key that is absent, or holds the other kind of value (number or text), reads as the default.
+/// A key that is absent, or holds the other kind of value (number or text), reads as the default. So does a member of a
+/// kind that this version never writes, which the file keeps as it stood until the key is set or deleted.
 namespace Platform::Preferences {
 
 /// Locks the engine's data folder and loads `preferences.json`, as the store's first use would. Gives a message for the

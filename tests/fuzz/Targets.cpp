@@ -125,16 +125,24 @@ void DamageStaysInItsEntry(std::string_view a_bytes, const Entries& a_entries, b
     const auto [entriesBefore, restBefore] = Split(*undamaged, a_entries);
 
     constexpr std::size_t mostEntries = 4;
+    constexpr std::size_t mostFields = 6;
     const std::vector<Json::json_pointer> places = PlacesOfEntries(saved, a_entries);
     for (const Json::json_pointer& place : places | std::views::take(mostEntries)) {
-        Json inside = saved;
-        if (inside[place].is_object() && !inside[place].empty())
-            inside[place].begin().value() = "\u0001";
-        else
-            inside[place] = Json::array({Json::array()});
-        Json whole = saved;
-        whole[place] = 5;
-        for (const Json& damaged : {inside, whole}) {
+        // Each field in turn, as a value of another kind: a field that the reader takes from elsewhere (a store's
+        // `type` from its key) changes nothing, so only all of them together reach what the entry holds.
+        std::vector<Json> damages;
+        if (saved[place].is_object()) {
+            for (const auto& [field, value] : saved[place].items() | std::views::take(mostFields)) {
+                Json& inside = damages.emplace_back(saved);
+                inside[place][field] = value.is_string() ? Json(5) : Json("\u0001");
+            }
+        } else {
+            damages.push_back(saved);
+            damages.back()[place] = Json::array({Json::array()});
+        }
+        damages.push_back(saved);
+        damages.back()[place] = 5;
+        for (const Json& damaged : damages) {
             const std::optional<Json> read = Rewritten<T>(damaged.dump());
             Require(read.has_value(), "a damaged entry costs at most itself");
             const auto [entriesAfter, restAfter] = Split(*read, a_entries);
@@ -270,18 +278,45 @@ void TemplateFile(std::string_view a_bytes) {
 
 namespace {
 
-/// Whether the reader read, with no warning or error logged meanwhile.
+/// Whether the reader read with nothing logged meanwhile, at any level: a number brought within bounds is told only as
+/// information, and it is a repair all the same.
+/// What was logged goes on to the log when the answer is no, for the replay to say why.
 template <class Read>
 bool Quietly(const Read& a_read) {
-    Log::Capture lines;
-    const bool read = a_read();
-    return read && lines.Take(Log::ELevel::Warning).empty() && lines.Take(Log::ELevel::Error).empty();
+    std::vector<std::pair<Log::ELevel, std::string>> logged;
+    bool read = false;
+    {
+        Log::Capture lines;
+        read = a_read();
+        for (const auto level : {Log::ELevel::Info, Log::ELevel::Warning, Log::ELevel::Error})
+            for (std::string& line : lines.Take(level)) logged.emplace_back(level, std::move(line));
+    }
+    if (read && logged.empty()) return true;
+    for (const auto& [level, line] : logged) Log::Write(level, line);
+    return false;
 }
 
-/// A record of that kind reads, holds more than a new one, and needs no repair. The readers skip what they do not know,
-/// so that a record of another kind often reads as an empty one.
+/// Whether a record's every member is one of the fields of `T`. The readers keep what they do not know, so that a
+/// record of another kind reads as one of `T` that holds nothing but unknown fields, and a field of another record as
+/// one more.
+template <class T>
+bool HoldsOnlyFieldsOf(std::string_view a_bytes) {
+    if constexpr (HasFields<T>) {
+        const Json record = Json::parse(a_bytes, nullptr, false);
+        if (!record.is_object()) return false;
+        for (const auto& [member, value] : record.items()) {
+            bool isField = false;
+            ForEachField<T>([&](std::string_view a_field, auto) { isField = isField || a_field == member; });
+            if (!isField) return false;
+        }
+    }
+    return true;
+}
+
+/// A record of that kind, and only of that kind, reads, holds more than a new one, and needs no repair.
 template <class T, class... Context>
 bool RecordReadsWholeAs(const Context&... a_context) {
+    if (!HoldsOnlyFieldsOf<T>(Preferences::GetString(RecordKey))) return false;
     return Quietly([&] {
         const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
         if (!record || ToJson(record) == ToJson(std::make_shared<T>())) return false;

@@ -15,8 +15,8 @@ void PayloadText(std::string_view a_bytes);
 void RichTextLayout(std::string_view a_bytes);
 void TemplateFile(std::string_view a_bytes);
 
-/// Whether one of the target's readers takes the bytes as they are: they read, nothing is repaired or left out, and no
-/// warning or error is logged. Each tells what reading whole means for its reader.
+/// Whether one of the target's readers takes the bytes as they are: they read, nothing is repaired or left out, and
+/// nothing is logged at any level. Each tells what reading whole means for its reader.
 bool PreferencesTextReadsWhole(std::string_view a_bytes);
 bool SavedRecordReadsWhole(std::string_view a_bytes);
 bool PayloadTextReadsWhole(std::string_view a_bytes);

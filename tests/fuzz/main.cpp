@@ -72,10 +72,13 @@ std::optional<std::string> Replay(const std::filesystem::path& a_input) {
     } catch (const std::exception& broken) {
         return fmt::format("breaks a promise: {}", broken.what());
     }
+    const auto levels = {Platform::Log::ELevel::Info, Platform::Log::ELevel::Warning, Platform::Log::ELevel::Error};
+    // Only what the well-formed reading logs says why it failed.
+    for (const auto level : levels) lines.Take(level);
     if (!a_input.filename().string().ends_with(Tests::Fuzz::WellFormed) || g_target->readsWhole(bytes))
         return std::nullopt;
     std::string why = "is well formed by its name, but does not read whole";
-    for (const auto level : {Platform::Log::ELevel::Warning, Platform::Log::ELevel::Error})
+    for (const auto level : levels)
         for (const std::string& line : lines.Take(level)) why += fmt::format("\n    {}", line);
     return why;
 }

@@ -63,6 +63,10 @@ void Achievements_Qelvar::UpdateAchievementProgress_Internal(std::string_view a_
     SaveAchievements();
 }
 
+void Achievements_Qelvar::OnFocus(bool a_focused) {
+    if (a_focused && m_data && m_config) DailyAchievementsRoutine();
+}
+
 void Achievements_Qelvar::OnAchievementLevelUpEvent(const AchievementPtr& a_data, int a_deltaLevels) {
     Achievements::OnAchievementLevelUpEvent(a_data, a_deltaLevels);
     AddProgress(LevelsGained, a_deltaLevels);

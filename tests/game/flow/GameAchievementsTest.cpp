@@ -1,6 +1,7 @@
 #include "game/flow/level/ActionGameMode.h"
 #include "game/flow/level/ActionGameStats.h"
 #include "platform/core/Clock.h"
+#include "platform/host/EventTranslator.h"
 #include "tests/game/support/ProgressTest.h"
 
 namespace Tests {
@@ -24,6 +25,15 @@ protected:
         return PlayerAchievements().UserAchData()->Get(a_id)->currentProgress;
     }
 
+    /// As a phone does with a game that stays in the background.
+    void ComeBackFromTheBackgroundAfter(double a_hours) {
+        Platform::ChangeFocus(false);
+        Frames();
+        Clock::Advance(a_hours * 3600);
+        Platform::ChangeFocus(true);
+        Frames();
+    }
+
     void EndLevel() {
         ActionGameMode::Current()->GameOver();
         RunFor(3);
@@ -43,6 +53,24 @@ TEST_F(GameAchievements, CountWholeLocalDays) {
         EXPECT_EQ(ProgressOf(Streak), streak) << hours;
         EXPECT_EQ(ProgressOf(Days), days) << hours;
     }
+}
+
+TEST_F(GameAchievements, CountADayOnEachReturnFromTheBackgroundOnANewDay) {
+    ComeBackAfter(0);
+    struct Return {
+        double hoursLater;
+        int streak;
+        int days;
+    };
+    // The next day, the same day again, the day after, and after a missed day.
+    for (auto [hours, streak, days] : {Return{24, 2, 2}, Return{3, 2, 2}, Return{21, 3, 3}, Return{48, 1, 4}}) {
+        ComeBackFromTheBackgroundAfter(hours);
+        EXPECT_EQ(ProgressOf(Streak), streak) << hours;
+        EXPECT_EQ(ProgressOf(Days), days) << hours;
+    }
+    ComeBackAfter(1);
+    EXPECT_EQ(ProgressOf(Streak), 1) << "a launch on a day already counted counts nothing";
+    EXPECT_EQ(ProgressOf(Days), 4);
 }
 
 TEST_F(GameAchievements, DoNotTakeAClaimForADaysPlay) {

@@ -5,8 +5,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <span>
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +37,23 @@ public:
 private:
     void (*m_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     rlimit m_limit{};
+};
+
+/// While it lives, a file's permissions bind this process even when it runs as root.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, lowered);
+    }
+
+    ~WithoutOverride() { syscall(SYS_capset, &m_header, m_saved); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
 };
 
 class PreferencesTest : public EngineTest {
@@ -90,7 +111,7 @@ TEST_F(PreferencesTest, ChangesAreWrittenAtTheFramesEndAndOnFocusLossButNotByAKi
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithoutOverwritingAnEarlierOneAndTheBackupUsed) {
-    const std::string damages[] = {R"({"level": 2, "na)", "", "[1]", R"({"level": {}})", std::string(100'000, '[')};
+    const std::string damages[] = {R"({"level": 2, "na)", "", "[1]", R"({"level": 2}})", std::string(100'000, '[')};
     for (std::size_t round = 0; round < std::size(damages); ++round) {
         Commit(5);
         Commit(1);
@@ -105,9 +126,115 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithoutOverwritingAnEarlierOneAndT
 
     Restart();
     Overwrite("{");
-    Overwrite("{", ".bak");
+    Overwrite("[", ".bak");
     EXPECT_FALSE(Preferences::HasKey("level"));
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("no usable backup")));
+    EXPECT_EQ(Stored(".damaged.6"), "{");
+    EXPECT_EQ(Stored(".damaged.7"), "[") << "a damaged backup is kept too";
+    Commit(3);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+}
+
+TEST_F(PreferencesTest, MembersOfAKindThatIsNeverWrittenAreKeptAsTheyStoodUntilSet) {
+    constexpr std::string_view foreign[] = {R"("FutureFlag": true)", R"("gone": null)",
+                                            R"("list": [1, 2.50, {"b": 1, "a": "\u00e9"}])",
+                                            "\"nested\": {\"z\": [true,\n      false], \"a\": {}}"};
+    const std::string file =
+        fmt::format(R"({{ "level": 2, {}, {}, {}, {} }})", foreign[0], foreign[1], foreign[2], foreign[3]);
+    Overwrite(file);
+    Overwrite(file, ".bak");
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    EXPECT_TRUE(Preferences::HasKey("FutureFlag"));
+    EXPECT_EQ(Preferences::GetInt("FutureFlag", 7), 7);
+    EXPECT_EQ(Preferences::GetString("list", "none"), "none");
+    EXPECT_EQ(Preferences::GetBackupString("nested", "none"), "none");
+
+    Commit(3);
+    Preferences::SetString("gone", "here");
+    Frames();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 3);
+    EXPECT_EQ(Preferences::GetString("gone"), "here");
+    for (const std::string_view member : std::span(foreign).subspan(2)) EXPECT_THAT(Stored(), HasSubstr(member));
+    EXPECT_THAT(Stored(), HasSubstr(R"("FutureFlag": true,)"));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+/// Something other than a file where one of the store's files goes.
+struct InTheWay {
+    const char* what;
+    std::string_view suffix;
+    void (*make)(const fs::path& a_path);
+    /// What the launch reads: 1 from the backup, 2 from the file.
+    int level;
+    const char* warning;
+    /// What is kept as "preferences.json.damaged", if anything.
+    fs::file_type kept;
+};
+
+void MakePipe(const fs::path& a_path) {
+    ASSERT_EQ(mkfifo(a_path.c_str(), 0600), 0);
+}
+
+void MakeFolder(const fs::path& a_path) {
+    fs::create_directory(a_path);
+}
+
+void MakeFolderWithAFile(const fs::path& a_path) {
+    fs::create_directory(a_path);
+    std::ofstream(a_path / "kept") << "anything";
+}
+
+void MakeLoop(const fs::path& a_path) {
+    fs::create_symlink(a_path.filename(), a_path);
+}
+
+void MakeUnreadable(const fs::path& a_path) {
+    fs::permissions(a_path, fs::perms::none);
+}
+
+TEST_F(PreferencesTest, WhatStandsWhereTheFilesGoNeitherHangsTheLaunchNorStopsSaving) {
+    using enum fs::file_type;
+    const InTheWay cases[] = {
+        {"a pipe for the file", "", MakePipe, 1, "is not a file and was kept as preferences.json.damaged; using", fifo},
+        {"a folder for the file", "", MakeFolderWithAFile, 1, "is not a file and was kept", directory},
+        {"a link that loops for the file", "", MakeLoop, 1, "is not a file and was kept", symlink},
+        {"a folder for the backup", ".bak", MakeFolderWithAFile, 2, "bak is not a file and was set aside", directory},
+        {"a pipe for the backup", ".bak", MakePipe, 2, "bak is not a file and was set aside", fifo},
+        {"a link that loops for the backup", ".bak", MakeLoop, 2, "bak is not a file and was set aside", symlink},
+        {"a backup that cannot be read", ".bak", MakeUnreadable, 2, "bak is left out, as it cannot be read", not_found},
+        {"a folder for the temporary file", ".tmp", MakeFolder, 2, "tmp was not a file and was removed", not_found},
+        {"a folder that holds something for the temporary file", ".tmp", MakeFolderWithAFile, 2,
+         "tmp is not a file and was set aside as preferences.json.damaged", directory},
+        {"a pipe for the temporary file", ".tmp", MakePipe, 2, "tmp was not a file and was removed", not_found},
+        {"a link that loops for the temporary file", ".tmp", MakeLoop, 2, "tmp was not a file", not_found},
+    };
+    for (const InTheWay& row : cases) {
+        SCOPED_TRACE(row.what);
+        Commit(1);
+        Commit(2);
+        Restart();
+        const fs::path path = DataDir() / fmt::format("preferences.json{}", row.suffix);
+        if (row.make != MakeUnreadable) fs::remove(path);
+        row.make(path);
+        {
+            const WithoutOverride asAPlayer;
+            EXPECT_EQ(Preferences::GetInt("level"), row.level);
+        }
+        Commit(3);
+        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr(row.warning)));
+        EXPECT_THAT(Errors(), IsEmpty());
+        EXPECT_EQ(fs::symlink_status(DataDir() / "preferences.json.damaged").type(), row.kept);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), 3) << "the next save succeeds";
+        Commit(4);
+        EXPECT_TRUE(fs::is_regular_file(DataDir() / "preferences.json.bak"));
+        EXPECT_THAT(Warnings(), IsEmpty()) << "once set aside, it is gone";
+        Restart();
+        fs::remove_all(DataDir());
+        fs::create_directory(DataDir());
+    }
 }
 
 TEST_F(PreferencesTest, TheFileAsLoadedAndItsBackupOutlastTheCommitsOfTheRun) {
