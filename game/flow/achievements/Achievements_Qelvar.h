@@ -16,6 +16,7 @@ public:
     void UpdateAchievementProgress_Internal(std::string_view a_id, int a_delta, bool a_set) override;
 
 private:
+    bool MendRecord(UserAchievementsData& o_record) override;
     void OnAchievementLevelUpEvent(const AchievementPtr& a_data, int a_deltaLevels) override;
     void OnActiveSceneChangedEvent();
     void OnActionGameOverEvent(const ActionLevelResult& a_result, const ActionLevelData& a_levelData);

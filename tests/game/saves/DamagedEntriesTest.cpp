@@ -175,12 +175,16 @@ std::vector<Damage> Damages() {
 
 class DamagedEntriesTest : public SavedGameTest {
 protected:
-    /// Launches on the file and waits until the achievements have started, before the lobby shows, counts or
-    /// recruits anything.
-    Holdings HoldAfterLaunchOn(const std::string& a_file) {
+    void Quit() {
         m_bot.reset();
         m_hands.reset();
         m_session.reset();
+    }
+
+    /// Launches on the file and waits until the achievements have started, before the lobby shows, counts or
+    /// recruits anything.
+    Holdings HoldAfterLaunchOn(const std::string& a_file) {
+        Quit();
         LaunchOnFile(a_file);
         Until("the achievements", [] {
             const auto* achievements =
@@ -254,6 +258,8 @@ TEST_F(DamagedEntriesTest, ARecordThatDoesNotParseIsReadFromTheBackupAndALaterDa
         Json records = Veteran();
         records[record] = Scrambled(records[record].dump()).substr(0, 40);
         const std::string damaged = FileOf(records);
+        // The game quits first, lest its last save take the backup's place.
+        Quit();
         m_folder.Write("preferences.json.bak", good);
         EXPECT_EQ(HoldAfterLaunchOn(damaged), undamaged);
         EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(AllOf(HasSubstr(record), HasSubstr("from the backup"))));
