@@ -96,8 +96,10 @@ Reading ReadScrambledInSave(std::string_view a_scrambled, const std::string& a_n
     // under a wrong key too, so that comes first.
     if (isOtherKey && a_scrambled == Preferences::GetBackupString(a_name)) {
         Reading reading = TryReadScrambled(a_scrambled, a_name, Scrambling(id), a_read);
-        if (!reading.error) AdoptBackupKey(id);
-        if (!reading.error) return reading;
+        if (!reading.error) {
+            AdoptBackupKey(id);
+            return reading;
+        }
     }
     Reading reading = TryReadScrambled(a_scrambled, a_name, key, a_read);
     if (!reading.error || !isOtherKey) return reading;
