@@ -12,7 +12,8 @@ namespace {
 void AddMissing(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
     if (!Configs::Exist()) return;
     for (const std::string& id : a_config.GetAllAchievementsIds()) {
-        if (!o_record.Get(id)) o_record.Add(a_config.Get(id, 0, true));
+        // One set aside, waiting for a ladder that can pay it, is the player's and stays.
+        if (!o_record.Get(id) && !o_record.IsSetAside(id)) o_record.Add(a_config.Get(id, 0, true));
     }
 }
 
@@ -22,7 +23,8 @@ REGISTER_COMPONENT(Achievements)
 
 void Achievements::BeginPlay(Asset<AchievementsConfig> a_config) {
     m_config = a_config ? std::move(a_config) : std::make_shared<AchievementsConfig>();
-    m_data = Persistence::GetEncrypted<std::shared_ptr<UserAchievementsData>>(m_saveKey);
+    m_data = Persistence::GetEncrypted<std::shared_ptr<UserAchievementsData>>(
+        m_saveKey, nullptr, [this](std::shared_ptr<UserAchievementsData>& o_record) { return MendRecord(*o_record); });
     if (m_logEnable) Log::Warning(m_data ? "ACHIEVEMENTS DATA LOADED!" : "NEW ACHIEVEMENTS!");
     if (!m_data) m_data = std::make_shared<UserAchievementsData>();
     AddMissing(*m_data, *m_config);

@@ -25,6 +25,9 @@ public:
     void SaveAchievements() const;
 
 protected:
+    /// Fits the record just read to this version's content, and says whether that changed anything; the record is then
+    /// written back at once.
+    virtual bool MendRecord(UserAchievementsData& /*o_record*/) { return false; }
     virtual void OnAchievementLevelUpEvent(const AchievementPtr& /*a_data*/, int /*a_deltaLevels*/) {}
 
     bool m_logEnable = false;

@@ -10,6 +10,9 @@ public:
     /// The entry after the level-up, and the levels gained.
     Event<const AchievementPtr&, int> EventOnAchievementLevelUp;
 
+    /// A saved record without its table holds nothing.
+    static constexpr std::array RequiredFields{std::string_view("dataTable")};
+
     /// A level-up puts a new entry in the old one's place. None is null.
     OrderedMap<std::string, AchievementPtr> dataTable;
     /// What another version saved with the record.

@@ -172,7 +172,8 @@ void ItemStore::WriteJson(JsonWriter& a_writer) const {
     // Every listed field as it is, but for the entries, which are written as the record holds them.
     ForEachField<ItemStore>([&](std::string_view a_field, auto a_member) {
         if constexpr (std::is_same_v<decltype(a_member), decltype(&ItemStore::Data)>)
-            if (a_member == &ItemStore::Data) return a_writer.Member(a_field, saved);
+            if (a_member == &ItemStore::Data)
+                return a_writer.Member(a_field, saved.value_or(OrderedMap<std::string, ItemsById>()));
         a_writer.Member(a_field, this->*a_member);
     });
     unknownFields.Write(a_writer);

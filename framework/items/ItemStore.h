@@ -16,10 +16,13 @@ public:
     using OnItemChanged = Event<const Item&, int, bool>;
     OnItemChanged e_onItemChange;
 
-    /// Absent until the first add. No entry is null.
+    /// Absent until the first add, and then saved as an empty table. No entry is null.
     std::optional<OrderedMap<std::string, ItemsById>> Data;
     /// What another version saved with the store.
     UnknownFields unknownFields;
+
+    /// A saved store without its table holds nothing.
+    static constexpr std::array RequiredFields{std::string_view("Data")};
 
     ItemStore() = default;
     /// A copy has entries of its own, and no listeners.

@@ -5,7 +5,9 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
 
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,28 +21,125 @@ inline constexpr std::string_view DTFormatSec = "MM/dd/yyyy HH:mm:ss";
 /// Counted visits for each hour of the day.
 struct VisitedTimesWrapper {
     static constexpr std::size_t Hours = 24;
+    static constexpr std::array RequiredFields{std::string_view("visitedTimes")};
 
     std::vector<int> visitedTimes = std::vector<int>(Hours);
 
     RECORD_FIELDS(VisitedTimesWrapper, visitedTimes)
 };
 
-/// Offers the record's JSON to `a_read`, the plain form, the scrambled one and then the backup's, until it does not
-/// throw `ReadError`. A part that `a_read` mended or left out, or a form that it could not read, keeps the file as it
-/// was read beside the save.
-void ReadRecord(std::string_view a_key, const std::function<void(JsonNode)>& a_read);
-/// For a record that its owner repaired after reading it: keeps the file as it was read beside the save.
-void KeepAsRead();
-void WriteRecord(std::string_view a_key, std::string_view a_json);
+namespace Detail {
 
-/// The default when the record is absent or, with an error logged, unreadable. Ask for a `std::shared_ptr` or a
-/// `std::optional` to tell "no record" from an empty one.
+enum class EKind { ANY, BOOL, NUMBER, TEXT, LIST, OBJECT };
+
 template <class T>
-T GetEncrypted(std::string_view a_key, T a_defaultValue = {}) {
-    ReadRecord(a_key, [&a_defaultValue](JsonNode a_root) { a_defaultValue = a_root.As<T>(); });
+struct Unwrapped {
+    using Type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+    using Type = T;
+};
+template <class T>
+struct Unwrapped<std::shared_ptr<T>> {
+    using Type = T;
+};
+
+/// The value that an optional or a pointer holds; null is judged before.
+template <class T>
+const auto& RecordOf(const T& a_value) {
+    if constexpr (Platform::Detail::JsonOptional<T> || Platform::Detail::JsonShared<T>)
+        return *a_value;
+    else
+        return a_value;
+}
+
+/// The kind of JSON that the game writes for a `T`; `ANY` for a type whose form is its own.
+template <class T>
+constexpr EKind KindOf() {
+    if constexpr (Platform::Detail::JsonOptional<T> || Platform::Detail::JsonShared<T>)
+        return KindOf<std::remove_const_t<typename Unwrapped<T>::Type>>();
+    else if constexpr (std::same_as<T, bool>)
+        return EKind::BOOL;
+    else if constexpr (std::is_arithmetic_v<T>)
+        return EKind::NUMBER;
+    else if constexpr (std::same_as<T, std::string>)
+        return EKind::TEXT;
+    else if constexpr (HasFields<T> || Platform::Detail::JsonMap<T>)
+        return EKind::OBJECT;
+    else if constexpr (requires(T& a_list) { a_list.emplace_back(); })
+        return EKind::LIST;
+    else
+        return EKind::ANY;
+}
+
+/// Throws `ReadError` for JSON that the game never writes for a `T`, of which nothing can be read: null, another kind,
+/// an empty object for a record that always writes its fields, or one that lacks a member that the record requires
+/// (`static constexpr std::array RequiredFields`, the members without which it holds nothing).
+void Judge(JsonNode a_root, EKind a_kind, bool a_hasFields, std::span<const std::string_view> a_required);
+/// A required list that read as empty: a record that holds nothing.
+[[noreturn]] void FailEmpty(JsonNode a_root, std::string_view a_field);
+
+template <class T>
+T ReadWhole(JsonNode a_root) {
+    using Record = std::remove_const_t<typename Unwrapped<T>::Type>;
+    constexpr bool hasRequired = requires { Record::RequiredFields; };
+    if constexpr (hasRequired)
+        Judge(a_root, KindOf<T>(), HasFields<Record>, Record::RequiredFields);
+    else
+        Judge(a_root, KindOf<T>(), HasFields<Record>, {});
+    T value = a_root.As<T>();
+    if constexpr (hasRequired && HasFields<Record>) {
+        const Record& record = RecordOf(value);
+        ForEachField<Record>([&](std::string_view a_field, auto a_member) {
+            using Field = std::remove_cvref_t<decltype(record.*a_member)>;
+            constexpr bool isList = requires(Field& a_list) { a_list.emplace_back(); };
+            if constexpr (isList)
+                if (std::ranges::find(Record::RequiredFields, a_field) != std::ranges::end(Record::RequiredFields) &&
+                    (record.*a_member).empty())
+                    FailEmpty(a_root, a_field);
+        });
+    }
+    return value;
+}
+
+} // namespace Detail
+
+/// How the reading of a record went.
+struct RecordReading {
+    /// The record was read, from the save or from its backup.
+    bool isRead = false;
+    /// What was read, or the default, must go back into the store: it was taken from the backup, repaired, or stands
+    /// for damage.
+    bool mustWriteBack = false;
+};
+
+/// Offers the record's JSON to `a_read`, the plain form, the scrambled one and then the backup's, until it does not
+/// throw `ReadError`. Damage and what was taken from the backup are told in one warning.
+RecordReading ReadRecord(std::string_view a_key, const std::function<void(JsonNode)>& a_read);
+void WriteRecord(std::string_view a_key, std::string_view a_json);
+/// Keeps the file as it was read beside the save, and puts the record into the store for the next commit.
+void WriteBack(std::string_view a_key, std::string_view a_json);
+
+/// Reads the record, judges it and fits it to this version with `a_mend`, a `bool(T&)` that says whether it changed
+/// anything. What was taken from the backup, repaired or mended is written back at once, and the file as it was read is
+/// kept beside the save. The default stands for a record that is absent from the save and its backup, or damaged in
+/// both. Ask for a `std::shared_ptr` or a `std::optional` to tell "no record" from an empty one.
+template <class T, class Mend>
+T GetEncrypted(std::string_view a_key, T a_defaultValue, Mend&& a_mend) {
+    const RecordReading reading =
+        ReadRecord(a_key, [&a_defaultValue](JsonNode a_root) { a_defaultValue = Detail::ReadWhole<T>(a_root); });
+    const bool isMended = reading.isRead && a_mend(a_defaultValue);
+    if (reading.mustWriteBack || isMended) WriteBack(a_key, ToJson(a_defaultValue));
     return a_defaultValue;
 }
 
+template <class T>
+T GetEncrypted(std::string_view a_key, T a_defaultValue = {}) {
+    return GetEncrypted(a_key, std::move(a_defaultValue), [](T&) { return false; });
+}
+
+/// A record that is null writes nothing: the game never writes one.
 template <class T>
 void SaveEncrypted(std::string_view a_key, const T& a_data) {
     WriteRecord(a_key, ToJson(a_data));

@@ -37,10 +37,19 @@ void Require(bool a_holds, const char* a_promise) {
     if (!a_holds) throw std::logic_error(a_promise);
 }
 
-/// Reads the stored text as a `T`. Whatever is accepted must survive being saved and read again.
+/// Reads the text as a `T`, as the plain form of a record. A reading writes back what it mended, so each starts from
+/// the text alone.
 template <class T>
-std::shared_ptr<T> ReadRecordAs() {
-    const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+std::shared_ptr<T> ReadAs(std::string_view a_bytes) {
+    Preferences::DeleteKey(std::string(RecordKey) + "_cr");
+    Preferences::SetString(RecordKey, a_bytes);
+    return Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+}
+
+/// Reads the text as a `T`. Whatever is accepted must survive being saved and read again.
+template <class T>
+std::shared_ptr<T> ReadRecordAs(std::string_view a_bytes) {
+    const auto record = ReadAs<T>(a_bytes);
     if (!record) return nullptr;
     Persistence::SaveEncrypted("COPY", record);
     Require(ToJson(Persistence::GetEncrypted<std::shared_ptr<T>>("COPY")) == ToJson(record), "a record reads back");
@@ -48,8 +57,8 @@ std::shared_ptr<T> ReadRecordAs() {
 }
 
 template <class T, class... Context>
-void ReadAndRepair(const Context&... a_context) {
-    const std::shared_ptr<T> record = ReadRecordAs<T>();
+void ReadAndRepair(std::string_view a_bytes, const Context&... a_context) {
+    const std::shared_ptr<T> record = ReadRecordAs<T>(a_bytes);
     if (!record) return;
     SaveRepair::Repair(*record, a_context...);
     Require(!SaveRepair::Repair(*record, a_context...), "one repair is enough");
@@ -66,8 +75,7 @@ struct Entries {
 /// The record as this version reads and writes it, or nothing when it does not read.
 template <class T>
 std::optional<Json> Rewritten(const std::string& a_json) {
-    Preferences::SetString(RecordKey, a_json);
-    const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+    const auto record = ReadAs<T>(a_json);
     return record ? std::optional(Json::parse(ToJson(record))) : std::nullopt;
 }
 
@@ -192,15 +200,14 @@ void SavedRecord(std::string_view a_bytes) {
     Require(XOREncryption::Decrypt(XOREncryption::Encrypt(a_bytes, key), key) == a_bytes, "scrambling is undone");
     XOREncryption::Decrypt(a_bytes, key);
 
-    Preferences::SetString(RecordKey, a_bytes);
     const QelvarConfigs& configs = *QelvarConfigs::I();
-    ReadAndRepair<ItemStore>(RecordKey, configs);
-    ReadAndRepair<SquadData>(configs);
-    ReadAndRepair<UserAchievementsData>(*configs.achievements);
-    ReadRecordAs<BoostSaveData>();
-    ReadRecordAs<StatsData>();
-    ReadRecordAs<Persistence::VisitedTimesWrapper>();
-    ReadRecordAs<int>();
+    ReadAndRepair<ItemStore>(a_bytes, RecordKey, configs);
+    ReadAndRepair<SquadData>(a_bytes, configs);
+    ReadAndRepair<UserAchievementsData>(a_bytes, *configs.achievements);
+    ReadRecordAs<BoostSaveData>(a_bytes);
+    ReadRecordAs<StatsData>(a_bytes);
+    ReadRecordAs<Persistence::VisitedTimesWrapper>(a_bytes);
+    ReadRecordAs<int>(a_bytes);
     Persistence::GetTimeFromPersist(a_bytes, false);
     Persistence::GetTimeFromPersist(a_bytes, true);
 
@@ -315,10 +322,10 @@ bool HoldsOnlyFieldsOf(std::string_view a_bytes) {
 
 /// A record of that kind, and only of that kind, reads, holds more than a new one, and needs no repair.
 template <class T, class... Context>
-bool RecordReadsWholeAs(const Context&... a_context) {
-    if (!HoldsOnlyFieldsOf<T>(Preferences::GetString(RecordKey))) return false;
+bool RecordReadsWholeAs(std::string_view a_bytes, const Context&... a_context) {
+    if (!HoldsOnlyFieldsOf<T>(a_bytes)) return false;
     return Quietly([&] {
-        const auto record = Persistence::GetEncrypted<std::shared_ptr<T>>(RecordKey);
+        const auto record = ReadAs<T>(a_bytes);
         if (!record || ToJson(record) == ToJson(std::make_shared<T>())) return false;
         if constexpr (sizeof...(Context) == 0)
             return true;
@@ -337,12 +344,12 @@ bool PreferencesTextReadsWhole(std::string_view a_bytes) {
 }
 
 bool SavedRecordReadsWhole(std::string_view a_bytes) {
-    Preferences::SetString(RecordKey, a_bytes);
     const QelvarConfigs& configs = *QelvarConfigs::I();
-    return RecordReadsWholeAs<ItemStore>(RecordKey, configs) || RecordReadsWholeAs<SquadData>(configs) ||
-           RecordReadsWholeAs<UserAchievementsData>(*configs.achievements) || RecordReadsWholeAs<BoostSaveData>() ||
-           RecordReadsWholeAs<StatsData>() || RecordReadsWholeAs<Persistence::VisitedTimesWrapper>() ||
-           RecordReadsWholeAs<int>();
+    return RecordReadsWholeAs<ItemStore>(a_bytes, RecordKey, configs) ||
+           RecordReadsWholeAs<SquadData>(a_bytes, configs) ||
+           RecordReadsWholeAs<UserAchievementsData>(a_bytes, *configs.achievements) ||
+           RecordReadsWholeAs<BoostSaveData>(a_bytes) || RecordReadsWholeAs<StatsData>(a_bytes) ||
+           RecordReadsWholeAs<Persistence::VisitedTimesWrapper>(a_bytes) || RecordReadsWholeAs<int>(a_bytes);
 }
 
 /// An items list, a modifier or a colour. An attribute list and some abilities take any text without a word, so that

@@ -8,6 +8,9 @@ class Subject;
 
 /// The squad as it is saved: the leader, then the allies.
 struct SquadData {
+    /// A saved squad without members holds nothing.
+    static constexpr std::array RequiredFields{std::string_view("subjects")};
+
     std::vector<SubjectState> subjects;
     /// What another version saved with the squad.
     UnknownFields unknownFields;

@@ -1,6 +1,5 @@
 #include "game/flow/achievements/Achievements_Qelvar.h"
 
-#include "framework/persistence/Persistence.h"
 #include "game/flow/app/GameInstance.h"
 #include "game/flow/app/SaveRepair.h"
 #include "game/flow/level/ActionGameMode.h"
@@ -35,11 +34,14 @@ constexpr double SecondsInADay = 24 * 60 * 60;
 
 void Achievements_Qelvar::BeginPlay(Asset<AchievementsConfig> a_config) {
     Achievements::BeginPlay(std::move(a_config));
-    if (SaveRepair::Repair(*m_data, *m_config)) Persistence::KeepAsRead();
     if (m_config->GetAllAchievementsIds().empty())
         Log::Warning("The configuration has no achievements, so none is counted in this run");
     DailyAchievementsRoutine();
     Scenes::ActiveSceneChanged().Add(this, &Achievements_Qelvar::OnActiveSceneChangedEvent);
+}
+
+bool Achievements_Qelvar::MendRecord(UserAchievementsData& o_record) {
+    return SaveRepair::Repair(o_record, *m_config);
 }
 
 void Achievements_Qelvar::EndPlay() {

@@ -17,6 +17,7 @@ public:
     void UpdateAchievementProgress_Internal(std::string_view a_id, int a_delta, bool a_set) override;
 
 private:
+    bool MendRecord(UserAchievementsData& o_record) override;
     /// A phone keeps a game in the background for days: each return counts the new day, if it is one.
     void OnFocus(bool a_focused) override;
     void OnAchievementLevelUpEvent(const AchievementPtr& a_data, int a_deltaLevels) override;

@@ -24,28 +24,25 @@ PlayerData& Data() {
     return EngineState<PlayerData>();
 }
 
-template <class T>
-T LoadSaveData(std::string_view a_key) {
-    return GameInstance::Exist() ? Persistence::GetEncrypted<T>(a_key) : T{};
-}
-
+/// The saved store, fitted to the configuration; null without a record.
 ItemStorePtr LoadStore(std::string_view a_key) {
-    ItemStorePtr store = LoadSaveData<ItemStorePtr>(a_key);
-    if (store && QelvarConfigs::I() && SaveRepair::Repair(*store, a_key, *QelvarConfigs::I()))
-        Persistence::KeepAsRead();
-    return store;
+    if (!GameInstance::Exist()) return nullptr;
+    return Persistence::GetEncrypted<ItemStorePtr>(a_key, nullptr, [a_key](ItemStorePtr& o_store) {
+        return QelvarConfigs::I() && SaveRepair::Repair(*o_store, a_key, *QelvarConfigs::I());
+    });
 }
 
 /// The saved squad, or a new one; null without either a record or the configuration.
 SquadDataPtr LoadSquad() {
-    SquadDataPtr squad = LoadSaveData<SquadDataPtr>(Constants::SaveKeys::SQUAD_DATA);
-    const bool isValid = SquadStatics::IsValid(squad.get());
     const QelvarConfigs* configs = QelvarConfigs::I();
-    if (!configs) return isValid ? squad : nullptr;
-    const bool isRepaired = isValid && SaveRepair::Repair(*squad, *configs);
-    if (isRepaired || (squad && !isValid)) Persistence::KeepAsRead();
-    if (squad && !isValid) Log::Warning("The saved squad has no members, and a new one takes its place");
-    if (!isValid) squad = configs->start->GetNewSquad();
+    SquadDataPtr squad;
+    if (GameInstance::Exist()) {
+        squad = Persistence::GetEncrypted<SquadDataPtr>(
+            Constants::SaveKeys::SQUAD_DATA, nullptr,
+            [configs](SquadDataPtr& o_squad) { return configs && SaveRepair::Repair(*o_squad, *configs); });
+    }
+    if (!configs) return squad;
+    if (!SquadStatics::IsValid(squad.get())) squad = configs->start->GetNewSquad();
     // Also when the reading alone dropped a member: what it wore must not stay counted as worn.
     SaveRepair::ReturnUnworn(*GameInstance::Store(), *squad);
     return squad;

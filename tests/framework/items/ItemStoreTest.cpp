@@ -94,7 +94,8 @@ TEST_F(Items, MoveBetweenStoresWithinTheCapacity) {
 }
 
 TEST_F(Items, AreSavedInTheirFixedFormAndReadBackWhateverTheDamage) {
-    EXPECT_EQ(ToJson(m_store), R"({"Data":null})");
+    // A table that a save lacks holds nothing, so a new store writes an empty one.
+    EXPECT_EQ(ToJson(m_store), R"({"Data":{}})");
     EXPECT_TRUE(FromJson<ItemStore>(R"({"Data":null})").Empty());
 
     m_store.Add({"A", "x", 2, 5});

@@ -51,7 +51,7 @@ TEST_F(PersistenceTest, ARecordIsScrambledWithTheInstallationsKeyAndSurvivesARes
 
     Preferences::SetString("AM350XSUB", "zzzzzzzz");
     EXPECT_EQ(Persistence::GetEncrypted<std::shared_ptr<Progress>>("K"), nullptr);
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("K_cr")));
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("K_cr")));
 }
 
 TEST_F(PersistenceTest, ThePlainFormComesFirstUntilTheNextSave) {
@@ -65,16 +65,19 @@ TEST_F(PersistenceTest, ThePlainFormComesFirstUntilTheNextSave) {
 
 TEST_F(PersistenceTest, AnUnreadableFormIsLoggedAndLeavesNothingOfItselfInTheResult) {
     const Progress saved{3, {"a"}}, fallback{1};
-    for (const char* plain : {"{\"level\":", "7", "null", R"([{"level":9}])", R"({"level":{"x":1}, "names":5)"}) {
+    for (const char* plain : {"{\"level\":", "7", "null", "{}", R"([{"level":9}])", R"({"level":{"x":1}, "names":5)"}) {
         SCOPED_TRACE(plain);
         Persistence::SaveEncrypted("K", saved);
         Preferences::SetString("K", plain);
         EXPECT_EQ(Persistence::GetEncrypted("K", fallback), saved);
-        EXPECT_THAT(Errors(), testing::SizeIs(1));
+        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("read from its scrambled form")));
+        EXPECT_FALSE(Preferences::HasKey("K")) << "the record read is written back, without the damaged plain form";
 
         Preferences::SetString("K_cr", "not base 64!");
         EXPECT_EQ(Persistence::GetEncrypted("K", fallback), fallback);
-        EXPECT_THAT(Errors(), testing::SizeIs(2));
+        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("K_cr"), HasSubstr("starts afresh"))));
+        EXPECT_EQ(Persistence::GetEncrypted("K", saved), fallback) << "the default stands in for the damage";
+        EXPECT_THAT(Warnings(), IsEmpty());
     }
 }
 
@@ -122,8 +125,165 @@ TEST_F(PersistenceTest, ARecordThatDoesNotParseIsReadFromTheBackupAndTheDamageKe
     Frames();
     Restart();
     EXPECT_EQ(Persistence::GetEncrypted<Progress>("K", Progress{1}), Progress{1});
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("K_cr")));
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("K_cr")));
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "preferences.json.damaged"));
+}
+
+/// A record that holds nothing without its list.
+struct Shelf {
+    static constexpr std::array RequiredFields{std::string_view("books")};
+
+    std::vector<std::string> books;
+    int shelves = 0;
+
+    bool operator==(const Shelf&) const = default;
+
+    RECORD_FIELDS(Shelf, books, shelves)
+};
+
+std::string Scrambled(std::string_view a_json) {
+    return XOREncryption::Encrypt(a_json, Persistence::CryptoKey());
+}
+
+class RecordDamageTest : public PersistenceTest {
+protected:
+    /// The good record is committed, then the damage, so that the backup holds the good one; and the game starts again.
+    void Damage(const std::function<void()>& a_damage) {
+        Persistence::SaveEncrypted("K", Good);
+        Persistence::SaveEncrypted("N", 7);
+        Frames();
+        a_damage();
+        Frames();
+        Restart();
+    }
+
+    bool IsKept() const { return std::filesystem::exists(DataDir() / "preferences.json.damaged"); }
+
+    void ForgetKeptFiles() const {
+        for (const char* name : {"preferences.json.damaged", "preferences.json.damaged.2", "preferences.json.bak"})
+            std::filesystem::remove(DataDir() / name);
+    }
+
+    static inline const Shelf Good{{"Ёж", "Ant"}, 2};
+};
+
+TEST_F(RecordDamageTest, ARecordThatHoldsNothingOrIsMissingIsReadFromTheBackupAndWrittenBackAtOnce) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"null", [] { Preferences::SetString("K_cr", Scrambled("null")); }},
+        {"empty", [] { Preferences::SetString("K_cr", Scrambled("{}")); }},
+        {"a number", [] { Preferences::SetString("K_cr", Scrambled("5")); }},
+        {"a list", [] { Preferences::SetString("K_cr", Scrambled(R"([{"books":["a"]}])")); }},
+        {"no list", [] { Preferences::SetString("K_cr", Scrambled(R"({"shelves":2})")); }},
+        {"a null list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":null})")); }},
+        {"an empty list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":[]})")); }},
+        {"an empty text", [] { Preferences::SetString("K_cr", ""); }},
+        {"a number for the text", [] { Preferences::SetInt("K_cr", 3); }},
+        {"not Base64", [] { Preferences::SetString("K_cr", "not base 64!"); }},
+        {"missing", [] { Preferences::DeleteKey("K_cr"); }},
+        {"under its plain name",
+         [] {
+             Preferences::SetString("K", Preferences::GetString("K_cr"));
+             Preferences::DeleteKey("K_cr");
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        Damage(damage);
+        EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K"), Good);
+        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("K"), HasSubstr("read from the backup"))));
+        EXPECT_TRUE(IsKept());
+        EXPECT_FALSE(Preferences::HasKey("K"));
+        Frames();
+        Restart();
+        EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K"), Good);
+        EXPECT_THAT(Warnings(), IsEmpty()) << "the record was written back";
+        ForgetKeptFiles();
+    }
+}
+
+TEST_F(RecordDamageTest, ANumberOfAnotherKindIsReadFromTheBackupAndWithoutOneStartsAfreshOnce) {
+    for (const char* json : {"null", R"("7")", R"({"a":7})", "[7]"}) {
+        SCOPED_TRACE(json);
+        Damage([&] { Preferences::SetString("N_cr", Scrambled(json)); });
+        EXPECT_EQ(Persistence::GetEncrypted("N", 1), 7);
+        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("N_cr"), HasSubstr("read from the backup"))));
+        Frames();
+        Restart();
+        EXPECT_EQ(Persistence::GetEncrypted("N", 1), 7);
+        ForgetKeptFiles();
+    }
+
+    // Damage in both: the default, once, and the file as it was read is kept.
+    Preferences::SetString("N_cr", Scrambled("{}"));
+    Frames();
+    Preferences::SetInt("OTHER", 1);
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted("N", 1), 1);
+    EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("N_cr"), HasSubstr("starts afresh"))));
+    EXPECT_TRUE(IsKept());
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted("N", 5), 1);
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "preferences.json.damaged.2"));
+
+    // Absent from both: a first play, without a word.
+    EXPECT_EQ(Persistence::GetEncrypted<std::shared_ptr<Shelf>>("NEW"), nullptr);
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_FALSE(Preferences::HasKey("NEW_cr"));
+}
+
+TEST_F(RecordDamageTest, AMendIsWrittenBackAndKeepsTheFileOnce) {
+    Damage([] {});
+    const auto mend = [](Shelf& o_shelf) {
+        if (o_shelf.shelves <= 1) return false;
+        o_shelf.shelves = 1;
+        return true;
+    };
+    EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend).shelves, 1);
+    EXPECT_TRUE(IsKept());
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K").shelves, 1);
+    EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend).shelves, 1);
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "preferences.json.damaged.2"));
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(RecordDamageTest, TheInstallationsKeyIsTheOneThatReadsTheRecordsAndNeverANewOne) {
+    const std::string id = Persistence::CryptoKey().substr(0, 36);
+    for (const char* damage : {"removed", "empty", "changed"}) {
+        SCOPED_TRACE(damage);
+        Damage([&] {
+            if (damage == std::string_view("removed")) Preferences::DeleteKey("AM350XSUB");
+            if (damage == std::string_view("empty")) Preferences::SetString("AM350XSUB", "");
+            if (damage == std::string_view("changed")) Preferences::SetString("AM350XSUB", "zzzzzzzz");
+        });
+        // A number written under another key may well read as a number: a copy that the backup holds too is its.
+        EXPECT_EQ(Persistence::GetEncrypted("N", 1), 7);
+        EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K"), Good);
+        EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("AM350XSUB")));
+        EXPECT_EQ(Preferences::GetString("AM350XSUB"), id);
+        EXPECT_TRUE(IsKept());
+        Frames();
+        Restart();
+        EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K"), Good);
+        EXPECT_EQ(Persistence::GetEncrypted("N", 1), 7);
+        EXPECT_THAT(Warnings(), IsEmpty());
+        ForgetKeptFiles();
+    }
+}
+
+TEST_F(RecordDamageTest, WhatThisRunWroteUnderAWrongKeyIsScrambledAnewWithTheRightOne) {
+    Damage([] { Preferences::SetString("AM350XSUB", "zzzzzzzz"); });
+    Persistence::SaveEncrypted("NEW", 3);
+    EXPECT_EQ(Persistence::GetEncrypted<Shelf>("K"), Good);
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("AM350XSUB")));
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted("NEW", 0), 3);
+    EXPECT_THAT(Warnings(), IsEmpty());
 }
 
 TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {
@@ -149,8 +309,8 @@ TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
                           {"junk", 11, true},
                           {R"({"visitedTimes":[]})", 11, true},
                           {R"({"visitedTimes":null})", 11, true},
-                          {R"({"visitedTimes":[9]})", 0, false},
-                          {R"({"visitedTimes":[0,5,5,2]})", 1, false}};
+                          {R"({"visitedTimes":[9]})", 0, true},
+                          {R"({"visitedTimes":[0,5,5,2]})", 1, true}};
     for (const auto& [record, hour, isDamaged] : cases) {
         Preferences::SetString("VISITED_TIME", record);
         EXPECT_EQ(Persistence::GetMostVisitedTime(), hour) << record;
@@ -160,6 +320,31 @@ TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
         Warnings();
         EXPECT_THAT(Preferences::GetString("VISITED_TIME"), testing::EndsWith(",1,0]}")) << record;
     }
+}
+
+TEST_F(RecordDamageTest, AnHourThatDoesNotReadCountsZeroWhereItStandsAndTheMendIsWrittenBack) {
+    std::vector<std::string> hours(24, "1");
+    hours[3] = "\"x\"";
+    hours[20] = "5";
+    Preferences::SetString("VISITED_TIME", fmt::format(R"({{"visitedTimes":[{}]}})", fmt::join(hours, ",")));
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
+    EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("/visitedTimes/3"), HasSubstr("where"))));
+    EXPECT_EQ(Preferences::GetString("VISITED_TIME"),
+              R"({"visitedTimes":[1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,5,1,1,1]})");
+    EXPECT_TRUE(IsKept());
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
+    EXPECT_THAT(Warnings(), IsEmpty());
+
+    // A record that holds nothing is read from the backup like any other.
+    Preferences::SetString("VISITED_TIME", R"({"visitedTimes":null})");
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("read from the backup")));
 }
 
 TEST_F(PersistenceTest, AStoredTimeThatDoesNotMatchItsFormatReadsAsZero) {

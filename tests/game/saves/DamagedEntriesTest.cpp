@@ -175,12 +175,16 @@ std::vector<Damage> Damages() {
 
 class DamagedEntriesTest : public SavedGameTest {
 protected:
-    /// Launches on the file and waits until the achievements have started, before the lobby shows, counts or
-    /// recruits anything.
-    Holdings HoldAfterLaunchOn(const std::string& a_file) {
+    void Quit() {
         m_bot.reset();
         m_hands.reset();
         m_session.reset();
+    }
+
+    /// Launches on the file and waits until the achievements have started, before the lobby shows, counts or
+    /// recruits anything.
+    Holdings HoldAfterLaunchOn(const std::string& a_file) {
+        Quit();
         LaunchOnFile(a_file);
         Until("the achievements", [] {
             const auto* achievements =
@@ -254,12 +258,180 @@ TEST_F(DamagedEntriesTest, ARecordThatDoesNotParseIsReadFromTheBackupAndALaterDa
         Json records = Veteran();
         records[record] = Scrambled(records[record].dump()).substr(0, 40);
         const std::string damaged = FileOf(records);
+        // The game quits first, lest its last save take the backup's place.
+        Quit();
         m_folder.Write("preferences.json.bak", good);
         EXPECT_EQ(HoldAfterLaunchOn(damaged), undamaged);
         EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(AllOf(HasSubstr(record), HasSubstr("from the backup"))));
         EXPECT_EQ(Stored(record == Members ? "preferences.json.damaged" : "preferences.json.damaged.2"), damaged);
     }
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+}
+
+/// A record damaged as a whole, in the file as the game writes it.
+struct RecordDamage {
+    std::string name;
+    std::string_view record;
+    std::function<void(Json& o_file, const std::string& a_key)> damage;
+};
+
+void PrintTo(const RecordDamage& a_damage, std::ostream* o_stream) {
+    *o_stream << a_damage.name;
+}
+
+std::vector<RecordDamage> RecordDamages() {
+    const auto scrambled = [](std::string_view a_json) {
+        return
+            [json = std::string(a_json)](Json& o_file, const std::string& a_key) { o_file[a_key] = Scrambled(json); };
+    };
+    const std::map<std::string_view, std::string_view> tables = {
+        {Player, "Data"}, {Members, "subjects"}, {Honors, "dataTable"}};
+    std::vector<RecordDamage> damages;
+    for (const auto& [record, table] : tables) {
+        const std::string name = record == Player ? "Store" : record == Members ? "Squad" : "Achievements";
+        const std::vector<std::pair<std::string, std::function<void(Json&, const std::string&)>>> cases = {
+            {"Null", scrambled("null")},
+            {"Empty", scrambled("{}")},
+            {"ANumber", scrambled("1097")},
+            {"AList", scrambled("[]")},
+            {"NotBase64", [](Json& o_file, const std::string& a_key) { o_file[a_key] = "not Base64!"; }},
+            {"TableNull", scrambled(fmt::format(R"({{"{}":null}})", table))},
+            {"UnderItsPlainName",
+             [](Json& o_file, const std::string& a_key) {
+                 o_file[a_key.substr(0, a_key.size() - 3)] = o_file[a_key];
+                 o_file.erase(a_key);
+             }},
+            {"Missing", [](Json& o_file, const std::string& a_key) { o_file.erase(a_key); }},
+        };
+        for (const auto& [damage, change] : cases) damages.push_back({name + damage, record, change});
+    }
+    return damages;
+}
+
+class RecordDamageTest : public DamagedEntriesTest, public WithParamInterface<RecordDamage> {
+protected:
+    /// The record as it stands in the file, and in its backup.
+    std::string RecordIn(std::string_view a_file, std::string_view a_record) const {
+        const Json file = Json::parse(Stored(a_file));
+        const std::string key = std::string(a_record) + "_cr";
+        return file.contains(key) ? Unscrambled(file[key].get<std::string>()) : "";
+    }
+
+    Holdings HoldAfterRestart() {
+        m_session->Restart();
+        Until("the achievements", [] {
+            const auto* achievements =
+                GameInstance::Exist() ? GameInstance::I().GetComponent<Corvel::Achievements>() : nullptr;
+            return achievements && achievements->UserAchData();
+        });
+        return Hold();
+    }
+
+    /// After a level and two more launches, with no warning and no second copy of the damage.
+    void ExpectItStaysMended(std::string_view a_record) {
+        PlayALevel();
+        m_session->Wait(1);
+        EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty()) << "in play";
+        const Holdings played = Hold();
+        for (int launch = 2; launch <= 3; ++launch) {
+            SCOPED_TRACE(launch);
+            EXPECT_EQ(HoldAfterRestart(), played);
+            EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());
+            EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+        }
+        EXPECT_FALSE(fs::exists(m_folder.Path() / "preferences.json.damaged.2"));
+        // Something of the player's that play does not take away.
+        const std::string_view mark = a_record == Player    ? "PROGRESS_1"
+                                      : a_record == Members ? "C_MEDIC"
+                                                            : "ACH_QUEST_RESCUE";
+        for (const char* file : {"preferences.json", "preferences.json.bak"})
+            EXPECT_THAT(RecordIn(file, a_record), HasSubstr(mark)) << file;
+    }
+
+    /// The save as damaged, and beside it the undamaged one as its backup.
+    Holdings LaunchBesideTheBackup(const std::string& a_damaged) {
+        Quit();
+        m_folder.Write("preferences.json.bak", FileOf(Veteran()));
+        for (const char* name : {"preferences.json.damaged", "preferences.json.damaged.2"})
+            fs::remove(m_folder.Path() / name);
+        return HoldAfterLaunchOn(a_damaged);
+    }
+};
+
+TEST_P(RecordDamageTest, IsReadFromTheBackupWithOneWarningAndStaysMended) {
+    const RecordDamage& damage = GetParam();
+    const Holdings undamaged = Undamaged();
+    Json file = Json::parse(FileOf(Veteran()));
+    damage.damage(file, std::string(damage.record) + "_cr");
+    const std::string damaged = file.dump();
+
+    EXPECT_EQ(LaunchBesideTheBackup(damaged), undamaged);
+    EXPECT_THAT(m_log.Take(ELevel::Warning),
+                ElementsAre(AllOf(HasSubstr(damage.record), HasSubstr("read from the backup"))));
+    EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
+    EXPECT_EQ(Stored("preferences.json.damaged"), damaged) << "the file as it was read is kept";
+    ExpectItStaysMended(damage.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, RecordDamageTest, ValuesIn(RecordDamages()), PrintToStringParamName());
+
+TEST_F(RecordDamageTest, TheInstallationsKeyRemovedEmptyOrChangedIsTakenFromTheBackup) {
+    const Holdings undamaged = Undamaged();
+    for (const char* key : std::initializer_list<const char*>{"", "0b7e5c1a-0000-4000-8000-00000000dead", nullptr}) {
+        SCOPED_TRACE(key ? key : "removed");
+        Json file = Json::parse(FileOf(Veteran()));
+        if (key)
+            file["AM350XSUB"] = key;
+        else
+            file.erase("AM350XSUB");
+        EXPECT_EQ(LaunchBesideTheBackup(file.dump()), undamaged);
+        EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("AM350XSUB")));
+        ExpectItStaysMended(Player);
+        EXPECT_EQ(Json::parse(Stored("preferences.json"))["AM350XSUB"], Installation);
+        EXPECT_EQ(Json::parse(Stored("preferences.json.bak"))["AM350XSUB"], Installation);
+    }
+}
+
+TEST_F(RecordDamageTest, ASwitchDamagedInTheSaveIsReadFromTheBackupAndWrittenBack) {
+    Json backup = Json::parse(FileOf(Veteran()));
+    backup["HAPTIC_ENABLE_cr"] = Scrambled("0");
+    Json file = backup;
+    file["HAPTIC_ENABLE_cr"] = "not Base64!";
+    Quit();
+    m_folder.Write("preferences.json.bak", backup.dump());
+    HoldAfterLaunchOn(file.dump());
+    EXPECT_FALSE(GameInstance::I().hapticEnable);
+    EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("HAPTIC_ENABLE")));
+
+    PlayALevel();
+    for (const char* name : {"preferences.json", "preferences.json.bak"})
+        EXPECT_EQ(Unscrambled(Json::parse(Stored(name))["HAPTIC_ENABLE_cr"].get<std::string>()), "0") << name;
+    for (int launch = 2; launch <= 3; ++launch) {
+        HoldAfterRestart();
+        EXPECT_FALSE(GameInstance::I().hapticEnable) << launch;
+    }
+    EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());
+    EXPECT_FALSE(fs::exists(m_folder.Path() / "preferences.json.damaged.2"));
+}
+
+TEST_F(RecordDamageTest, AVisitsHourThatDoesNotReadCountsZeroWhereItStands) {
+    Json file = Json::parse(FileOf(Veteran()));
+    Json hours = Json::array();
+    for (int hour = 0; hour < 24; ++hour) hours.push_back(hour == 3 ? Json("x") : Json(100 + hour));
+    file["VISITED_TIME"] = Json({{"visitedTimes", hours}}).dump();
+    HoldAfterLaunchOn(file.dump());
+    EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("VISITED_TIME")));
+
+    PlayALevel();
+    for (int launch = 2; launch <= 3; ++launch) HoldAfterRestart();
+    EXPECT_THAT(m_log.Take(ELevel::Warning), IsEmpty());
+    const Json saved = Json::parse(Json::parse(Stored("preferences.json"))["VISITED_TIME"].get<std::string>());
+    ASSERT_EQ(saved["visitedTimes"].size(), 24U);
+    for (int hour = 0; hour < 24; ++hour) {
+        // One visit is counted at the hour of the first launch.
+        const int before = hour == 3 ? 0 : 100 + hour;
+        EXPECT_THAT(saved["visitedTimes"][hour].get<int>(), AnyOf(before, before + 1)) << hour;
+    }
 }
 
 TEST_F(DamagedEntriesTest, WhatAKillIsComparedOnHoldsTheAchievementsSetAside) {

@@ -137,7 +137,7 @@ std::vector<Damage> Damages() {
           {Members, R"({"subjects":[{"id":null},{"id":"SUBJECT_PLAYER"},{"id":"SUBJECT_ALLY","equipmentStore":{}}]})"}},
          "SQUAD_DATA was repaired",
          2},
-        {"NoMembers", {{Members, R"({"subjects":null})"}}, "no members"},
+        {"NoMembers", {{Members, R"({"subjects":null})"}}, "holds nothing"},
         {"NoLeader", {{Members, T::SquadOf({ally, ally})}}, "did not begin with", 2},
         {"NobodyKnown", {{Members, T::SquadOf({T::Member("../subjects/enemy")})}}, "is unknown"},
         {"AHundredLeaders", {{Members, T::SquadOf(std::vector(100, leader))}}, "was full", 7},
