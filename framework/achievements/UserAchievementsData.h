@@ -10,7 +10,7 @@ public:
     /// The entry after the level-up, and the levels gained.
     Event<const AchievementPtr&, int> EventOnAchievementLevelUp;
 
-    /// A level-up puts a new entry in the old one's place. None is null.
+    /// None is null.
     OrderedMap<std::string, AchievementPtr> dataTable;
     /// What another version saved with the record.
     UnknownFields unknownFields;
@@ -26,8 +26,8 @@ public:
     /// In the order in which they were set aside.
     const std::vector<AchievementPtr>& SetAsideEntries() const { return m_setAside; }
 
-    /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls. An id
-    /// set aside gives null without a word.
+    /// Adds to the progress, or sets it, and queues the reward of each level completed, or sets it aside while the
+    /// ladder lacks that level. The level never falls. An id set aside gives null without a word.
     AchievementPtr UpdateProgress(const AchievementsConfig& a_config, const std::string& a_achId, int a_progressDelta,
                                   bool a_set);
     std::optional<Item> ClaimReward(const AchievementsConfig& a_config, std::string_view a_achId);
