@@ -10,6 +10,30 @@ void ProgressRange::ReadJson(JsonNode a_node) {
     *this = {bounds[0], bounds[1]};
 }
 
+void AchievementData::SetAsideReward(int a_level) {
+    std::erase(unclaimedReward, a_level);
+    if (std::ranges::find(m_setAsideRewards, a_level) == m_setAsideRewards.end()) m_setAsideRewards.push_back(a_level);
+}
+
+void AchievementData::ReadJson(JsonNode a_node) {
+    if (!a_node.IsAuthored()) level = UnknownLevel;
+    ReadFields(a_node, *this);
+}
+
+void AchievementData::WriteJson(JsonWriter& a_writer) const {
+    a_writer.BeginObject();
+    // Levels ascend as they are queued, and so the rewards set aside go back among the others.
+    WriteFields(a_writer, *this, {.write = [&](std::string_view a_field, JsonWriter& o_writer) {
+                    if (a_field != "unclaimedReward" || m_setAsideRewards.empty()) return false;
+                    std::vector<int> saved = unclaimedReward;
+                    saved.insert(saved.end(), m_setAsideRewards.begin(), m_setAsideRewards.end());
+                    std::ranges::sort(saved);
+                    o_writer.Member(a_field, saved);
+                    return true;
+                }});
+    a_writer.EndObject();
+}
+
 void AchievementData::AddUnclaimedReward(int a_level) {
     if (std::ranges::find(unclaimedReward, a_level) == unclaimedReward.end()) {
         unclaimedReward.push_back(a_level);

@@ -35,8 +35,18 @@ struct AchievementData {
     /// What another version saved with the entry.
     UnknownFields unknownFields;
 
-    /// A saved entry whose id or level does not read is dropped whole.
+    static constexpr int MaxLevel = 9999;
+    /// A saved entry whose level does not read has this one, until the ladder works it out from the progress.
+    static constexpr int UnknownLevel = -1;
+    /// In a saved table the key says what the entry is, and the progress where it stands.
     static constexpr std::array IdentityFields{std::string_view("id"), std::string_view("level")};
+    /// A progress below 0 is left for the ladder to mend to the start of the level.
+    static constexpr std::array Bounds{FieldBounds{"level", 0, MaxLevel},
+                                       FieldBounds{"currentProgress", INT_MIN, Item::MaxAmount}};
+    static constexpr std::array PastTimes{std::string_view("lastUpdateDT")};
+    /// What a level of the ladder sets; the rest is the player's.
+    static constexpr std::array LevelFields{std::string_view("level"), std::string_view("minMax"),
+                                            std::string_view("reward"), std::string_view("payLoad")};
 
     int GetUnclaimedRewardsAmount() const { return static_cast<int>(unclaimedReward.size()); }
     bool HasUnclaimedReward() const { return !unclaimedReward.empty(); }
@@ -46,6 +56,20 @@ struct AchievementData {
     std::optional<Item> GetCurrentReward(const AchievementsConfig& a_config) const;
     /// Takes the oldest waiting reward.
     std::optional<Item> ClaimReward(const AchievementsConfig& a_config);
+
+    /// Takes that level's range, reward and payload, and keeps all else of the player's.
+    void TakeLevel(const AchievementData& a_level) { TakeFields(*this, a_level, LevelFields); }
+    /// Keeps the reward of a level that the ladder lacks out of the queue, to be saved with it until a ladder that
+    /// can pay it is back.
+    void SetAsideReward(int a_level);
+    /// In saved order.
+    const std::vector<int>& SetAsideRewards() const { return m_setAsideRewards; }
+
+    void ReadJson(JsonNode a_node);
+    void WriteJson(JsonWriter& a_writer) const;
+
+private:
+    std::vector<int> m_setAsideRewards;
 
     RECORD_FIELDS(AchievementData, id, level, minMax, currentProgress, reward, payLoad, lastUpdateDT, unclaimedReward)
 };

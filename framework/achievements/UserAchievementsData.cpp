@@ -43,15 +43,16 @@ AchievementPtr UserAchievementsData::UpdateProgress(const AchievementsConfig& a_
     AchievementPtr reached = a_config.GetByProgress(a_achId, entry->currentProgress);
     if (!reached || reached->level <= entry->level) return entry;
 
-    reached->currentProgress = entry->currentProgress;
-    reached->lastUpdateDT = entry->lastUpdateDT;
-    reached->unclaimedReward = entry->unclaimedReward;
-    reached->unknownFields = entry->unknownFields;
-    reached->minMax.unknownFields = entry->minMax.unknownFields;
-    for (int level = entry->level; level < reached->level; ++level) reached->AddUnclaimedReward(level);
-    Add(reached);
-    EventOnAchievementLevelUp.Raise(reached, reached->level - entry->level);
-    return reached;
+    const int levels = reached->level - entry->level;
+    for (int level = std::max(entry->level, 0); level < reached->level; ++level) {
+        if (a_config.Get(a_achId, level, false))
+            entry->AddUnclaimedReward(level);
+        else
+            entry->SetAsideReward(level);
+    }
+    entry->TakeLevel(*reached);
+    EventOnAchievementLevelUp.Raise(entry, levels);
+    return entry;
 }
 
 std::optional<Item> UserAchievementsData::ClaimReward(const AchievementsConfig& a_config, std::string_view a_achId) {
@@ -66,21 +67,27 @@ int UserAchievementsData::GetUnclaimedRewardsAmount() const {
 }
 
 void UserAchievementsData::ReadJson(JsonNode a_node) {
-    for (const auto& [name, value] : a_node.Members()) {
-        if (name != "dataTable") {
-            ReadMember(name, value, *this);
-        } else if (!value.IsNull()) {
-            TolerateRead(value, "the record holds no achievement", [&] { ReadTable(value); });
-        }
-    }
+    ReadFields(a_node, *this, {.read = [&](std::string_view a_field, JsonNode a_value) {
+                   if (a_field != "dataTable") return false;
+                   if (!a_value.IsNull())
+                       TolerateRead(a_value, "the record holds no achievement", [&] { ReadTable(a_value); });
+                   return true;
+               }});
 }
 
 void UserAchievementsData::ReadTable(JsonNode a_table) {
     for (const auto& [id, node] : a_table.Members()) {
         TolerateRead(node, "the achievement was dropped", [&] {
-            AchievementPtr entry;
-            ReadValue(node, entry);
-            if (!entry || entry->id != id || entry->level < 0) node.Fail("damaged achievement");
+            if (!IsPlainName(id)) node.Fail("the id is not a plain name");
+            if (!node.IsObject()) node.Fail("expected an achievement");
+            auto entry = std::make_shared<AchievementData>(node.As<AchievementData>());
+            // The key says what the entry is. An id that did not read was told already.
+            if (entry->id != id && (!entry->id.empty() || !entry->unknownFields.IsMended())) {
+                node.Repaired(
+                    fmt::format("{}: the id {:.60?} is not the key, so it becomes the key", node.Where(), entry->id));
+                entry->unknownFields.SetMended();
+            }
+            entry->id = id;
             dataTable[std::string(id)] = std::move(entry);
             m_savedOrder.emplace_back(id);
         });
@@ -99,13 +106,11 @@ void UserAchievementsData::WriteJson(JsonWriter& a_writer) const {
         table[id] = *entries.at(id);
 
     a_writer.BeginObject();
-    ForEachField<UserAchievementsData>([&](std::string_view a_field, auto a_member) {
-        if constexpr (std::same_as<decltype(a_member), decltype(&UserAchievementsData::dataTable)>) {
-            if (a_member == &UserAchievementsData::dataTable) return a_writer.Member(a_field, table);
-        }
-        a_writer.Member(a_field, this->*a_member);
-    });
-    unknownFields.Write(a_writer);
+    WriteFields(a_writer, *this, {.write = [&](std::string_view a_field, JsonWriter& o_writer) {
+                    if (a_field != "dataTable") return false;
+                    o_writer.Member(a_field, table);
+                    return true;
+                }});
     a_writer.EndObject();
 }
 

@@ -13,7 +13,7 @@ public:
     /// A saved record without its table holds nothing.
     static constexpr std::array RequiredFields{std::string_view("dataTable")};
 
-    /// A level-up puts a new entry in the old one's place. None is null.
+    /// None is null.
     OrderedMap<std::string, AchievementPtr> dataTable;
     /// What another version saved with the record.
     UnknownFields unknownFields;
@@ -29,8 +29,8 @@ public:
     /// In the order in which they were set aside.
     const std::vector<AchievementPtr>& SetAsideEntries() const { return m_setAside; }
 
-    /// Adds to the progress, or sets it, and queues the reward of each level completed. The level never falls. An id
-    /// set aside gives null without a word.
+    /// Adds to the progress, or sets it, and queues the reward of each level completed, or sets it aside while the
+    /// ladder lacks that level. The level never falls. An id set aside gives null without a word.
     AchievementPtr UpdateProgress(const AchievementsConfig& a_config, const std::string& a_achId, int a_progressDelta,
                                   bool a_set);
     std::optional<Item> ClaimReward(const AchievementsConfig& a_config, std::string_view a_achId);

@@ -40,9 +40,8 @@ void Item::ReadJson(JsonNode a_node) {
 
 void Item::WriteJson(JsonWriter& a_writer) const {
     a_writer.BeginObject();
-    WriteListedFields(a_writer, *this);
-    a_writer.Member("TypeIDPair", TypeIDPair());
-    unknownFields.Write(a_writer);
+    WriteFields(a_writer, *this,
+                {.writeOwn = [&](JsonWriter& o_writer) { o_writer.Member("TypeIDPair", TypeIDPair()); }});
     a_writer.EndObject();
 }
 

@@ -14,6 +14,10 @@ struct Item {
     /// What another version saved with the item.
     UnknownFields unknownFields;
 
+    /// Far beyond anyone's reach, and leaves room to add to an amount.
+    static constexpr int MaxAmount = 999'999'999;
+    static constexpr std::array Bounds{FieldBounds{"amount", 0, MaxAmount}, FieldBounds{"max", 0, MaxAmount}};
+
     Item() = default;
     Item(std::string_view a_type, std::string_view a_id, int a_amount = 0, int a_max = 0)
         : type(a_type), id(a_id), amount(a_amount), max(a_max) {}

@@ -136,12 +136,11 @@ bool ItemStore::Has(std::string_view a_type, std::string_view a_id, int a_amount
 }
 
 void ItemStore::ReadJson(JsonNode a_node) {
-    for (const auto& [name, value] : a_node.Members()) {
-        if (name == "Data")
-            TolerateRead(value, "the store holds nothing", [&] { ReadData(value); });
-        else
-            ReadMember(name, value, *this);
-    }
+    ReadFields(a_node, *this, {.read = [&](std::string_view a_field, JsonNode a_value) {
+                   if (a_field != "Data") return false;
+                   TolerateRead(a_value, "the store holds nothing", [&] { ReadData(a_value); });
+                   return true;
+               }});
 }
 
 void ItemStore::ReadData(JsonNode a_data) {
@@ -150,10 +149,11 @@ void ItemStore::ReadData(JsonNode a_data) {
     if (!Data) Data.emplace();
     for (const auto& [type, items] : groups) {
         TolerateRead(items, "the items of the type were dropped", [&] {
+            if (!IsPlainName(type)) items.Fail("the type is not a plain name");
             for (const auto& [id, node] : items.Members()) {
                 TolerateRead(node, "the entry was dropped", [&] {
                     if (!node.IsObject()) node.Fail("expected an item");
-                    if (type.empty() || id.empty()) node.Fail("an item needs a type and an id");
+                    if (!IsPlainName(id)) node.Fail("the id is not a plain name");
                     // The keys decide what an entry is, so that a damaged record cannot break the table.
                     auto entry = std::make_shared<Item>(node.As<Item>());
                     entry->type = type;
@@ -167,16 +167,13 @@ void ItemStore::ReadData(JsonNode a_data) {
 }
 
 void ItemStore::WriteJson(JsonWriter& a_writer) const {
-    const std::optional<OrderedMap<std::string, ItemsById>> saved = SavedData();
     a_writer.BeginObject();
-    // Every listed field as it is, but for the entries, which are written as the record holds them.
-    ForEachField<ItemStore>([&](std::string_view a_field, auto a_member) {
-        if constexpr (std::is_same_v<decltype(a_member), decltype(&ItemStore::Data)>)
-            if (a_member == &ItemStore::Data)
-                return a_writer.Member(a_field, saved.value_or(OrderedMap<std::string, ItemsById>()));
-        a_writer.Member(a_field, this->*a_member);
-    });
-    unknownFields.Write(a_writer);
+    // The entries as the record holds them, with those set aside; a table, also before the first add.
+    WriteFields(a_writer, *this, {.write = [&](std::string_view a_field, JsonWriter& o_writer) {
+                    if (a_field != "Data") return false;
+                    o_writer.Member(a_field, SavedData().value_or(OrderedMap<std::string, ItemsById>()));
+                    return true;
+                }});
     a_writer.EndObject();
 }
 

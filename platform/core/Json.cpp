@@ -1,5 +1,7 @@
 #include "platform/core/Json.h"
 
+#include "platform/core/Clock.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -22,9 +24,35 @@ void UnknownFields::Write(JsonWriter& a_writer) const {
     }
 }
 
+bool IsPlainName(std::string_view a_name) {
+    constexpr std::size_t longest = 64;
+    const auto isPlain = [](char a_char) {
+        return (a_char >= 'A' && a_char <= 'Z') || (a_char >= 'a' && a_char <= 'z') ||
+               (a_char >= '0' && a_char <= '9') || a_char == '_';
+    };
+    return !a_name.empty() && a_name.size() <= longest && std::ranges::all_of(a_name, isPlain);
+}
+
 } // namespace Platform
 
 namespace Platform::Detail {
+
+std::int64_t ReadExactInteger(JsonNode a_node, std::int64_t a_min, std::int64_t a_max) {
+    const double rough = a_node.AsDouble();
+    if (rough != std::trunc(rough) || rough < static_cast<double>(a_min) || rough > static_cast<double>(a_max))
+        a_node.Fail(fmt::format("expected a whole number from {} to {}", a_min, a_max));
+    return a_node.AsInteger(a_min, a_max);
+}
+
+DateTime NoLaterThanNow(JsonNode a_node, DateTime a_time) {
+    // Less than a day ahead is a clock that drifted, or one set back a little, as the driver's is at each launch: what
+    // counts days has lost at most one of them, and has its own way with it.
+    constexpr double drift = 24 * 60 * 60;
+    const DateTime now = Clock::UtcNow();
+    if (a_time <= now.AddSeconds(drift)) return a_time;
+    a_node.Repaired(fmt::format("{}: {} is later than now, so it reads as now", a_node.Where(), a_node.Text()));
+    return now;
+}
 
 float ReadFloat(JsonNode a_node) {
     const double value = a_node.AsDouble();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DateTime.h"
 #include "platform/core/JsonNode.h"
 #include "platform/core/JsonWriter.h"
 #include "platform/core/Math.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -30,7 +32,8 @@ template <class T>
 void WriteValue(JsonWriter& a_writer, const T& a_value);
 
 /// The members of a saved object that its record does not list, as they were read, to be written back after the
-/// listed ones. A record keeps them in a member `unknownFields` of this type, which it does not list.
+/// listed ones. A record keeps them in a member `unknownFields` of this type, which it does not list. It also tells
+/// whether reading the object mended or dropped anything in it, which was told then.
 class UnknownFields {
 public:
     /// A second member of the same name replaces the first.
@@ -40,12 +43,38 @@ public:
     void Write(JsonWriter& a_writer) const;
     bool Empty() const { return m_members.empty(); }
 
-    bool operator==(const UnknownFields&) const = default;
+    /// What is made of such an object afterwards follows from what was told, and needs no word of its own.
+    bool IsMended() const { return m_isMended; }
+    void SetMended() { m_isMended = true; }
+
+    bool operator==(const UnknownFields& a_other) const { return m_members == a_other.m_members; }
 
 private:
     /// Names and JSON texts, in saved order.
     std::vector<std::pair<std::string, std::string>> m_members;
+    bool m_isMended = false;
 };
+
+/// A field's bounds in a saved record, where a whole number beyond them reads as the nearest one, with one warning.
+struct FieldBounds {
+    std::string_view name;
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+};
+
+/// How a record reads and writes a listed field in a saved form of its own, and what it writes of itself. Each hook
+/// gives true when it took the field, which the reader or writer then leaves alone.
+struct SavedForm {
+    std::function<bool(std::string_view, JsonNode)> read;
+    /// Writes the member, name and value.
+    std::function<bool(std::string_view, JsonWriter&)> write;
+    /// Members after the listed ones and before the unknown ones.
+    std::function<void(JsonWriter&)> writeOwn;
+};
+
+/// A saved key that names an entry: types and ids end up in addresses and in rich text. A key that is not one costs
+/// its entry, and that is the only thing that costs an entry that reads as an object.
+bool IsPlainName(std::string_view a_name);
 
 /// Runs `a_read`, which reads `a_place` or a part of it. In a saved record, what does not read is logged once, saying
 /// what became of it (`a_outcome`, such as "the entry was dropped"), is counted on the document and gives false.
@@ -78,14 +107,67 @@ concept KeepsUnknownFields = requires(T& a_record) {
     { a_record.unknownFields } -> std::same_as<UnknownFields&>;
 };
 
-/// A record may name the fields that say what it is (`static constexpr std::array IdentityFields`): in a saved record
-/// one of them that does not read costs the whole record, which its list then drops.
+template <class T, class List>
+bool IsListed(const List& a_list, std::string_view a_name) {
+    return std::ranges::find(a_list, a_name) != std::ranges::end(a_list);
+}
+
+/// A record may name the fields that say what it is (`static constexpr std::array IdentityFields`). In a saved record
+/// one of them that does not read, or a number beyond its bounds, is never guessed at: it stays as the record was
+/// before the reading, for the owner of the entry to work out from its key, its place or the rest of it.
 template <class T>
 bool IsIdentityField(std::string_view a_name) {
     if constexpr (requires { T::IdentityFields; })
-        return std::ranges::find(T::IdentityFields, a_name) != std::ranges::end(T::IdentityFields);
+        return IsListed<T>(T::IdentityFields, a_name);
     else
         return false;
+}
+
+/// A record may name bounds of its whole numbers (`static constexpr std::array Bounds` of `FieldBounds`).
+template <class T>
+std::optional<FieldBounds> BoundsOf(std::string_view a_name) {
+    if constexpr (requires { T::Bounds; }) {
+        const auto found = std::ranges::find(T::Bounds, a_name, &FieldBounds::name);
+        if (found != std::ranges::end(T::Bounds)) return *found;
+    }
+    return std::nullopt;
+}
+
+/// A record may name its times that have passed when they are saved (`static constexpr std::array PastTimes`, UTC): one
+/// that is a day or more later than now was saved under a clock set ahead, and reads as now.
+template <class T>
+bool IsPastTime(std::string_view a_name) {
+    if constexpr (requires { T::PastTimes; })
+        return IsListed<T>(T::PastTimes, a_name);
+    else
+        return false;
+}
+
+std::int64_t ReadExactInteger(JsonNode a_node, std::int64_t a_min, std::int64_t a_max);
+DateTime NoLaterThanNow(JsonNode a_node, DateTime a_time);
+
+/// One listed field of a saved record, by what the record says of it.
+template <class T, class Field>
+void ReadSavedField(std::string_view a_name, JsonNode a_node, Field& o_field) {
+    if constexpr (std::is_integral_v<Field> && !std::same_as<Field, bool>) {
+        if (const std::optional<FieldBounds> bounds = BoundsOf<T>(a_name)) {
+            o_field = static_cast<Field>(IsIdentityField<T>(a_name) ? ReadExactInteger(a_node, bounds->min, bounds->max)
+                                                                    : a_node.AsInteger(bounds->min, bounds->max));
+            return;
+        }
+    }
+    ReadValue(a_node, o_field);
+    if constexpr (std::same_as<Field, DateTime>)
+        if (IsPastTime<T>(a_name)) o_field = NoLaterThanNow(a_node, o_field);
+}
+
+/// Takes `a_from` into `o_to`; a record that keeps unknown fields keeps its own, also in the records inside it.
+template <class T>
+void Take(T& o_to, const T& a_from) {
+    if constexpr (HasFields<T> && KeepsUnknownFields<T>)
+        ForEachField<T>([&](std::string_view, auto a_member) { Take(o_to.*a_member, a_from.*a_member); });
+    else
+        o_to = a_from;
 }
 
 } // namespace Detail
@@ -102,23 +184,29 @@ bool ReadField(std::string_view a_name, JsonNode a_node, T& o_record) {
     return found;
 }
 
-/// One member of an object. In a saved record a listed field that does not read keeps its default, unless it says what
-/// the record is, and a member that the record does not list is kept when the record keeps unknown fields. Content
-/// fails on a member that the record does not list.
+/// One member of an object. In a saved record a listed field that does not read keeps its default, or, when it says
+/// what the record is, the value it had; and a member that the record does not list is kept when the record keeps
+/// unknown fields. Content fails on a member that the record does not list.
 template <HasFields T>
 void ReadMember(std::string_view a_name, JsonNode a_node, T& o_record) {
     bool found = false;
     ForEachField<T>([&](std::string_view a_field, auto a_member) {
         if (found || a_field != a_name) return;
         found = true;
-        if (Detail::IsIdentityField<T>(a_name)) return ReadValue(a_node, o_record.*a_member);
+        auto& field = o_record.*a_member;
+        if (a_node.IsAuthored()) return ReadValue(a_node, field);
+        const bool isIdentity = Detail::IsIdentityField<T>(a_name);
+        auto before = isIdentity ? std::optional(field) : std::nullopt;
         const bool isRead =
-            TolerateRead(a_node, "it keeps its default", [&] { ReadValue(a_node, o_record.*a_member); });
+            TolerateRead(a_node, isIdentity ? "it is worked out from the rest of the entry" : "it keeps its default",
+                         [&] { Detail::ReadSavedField<T>(a_name, a_node, field); });
         if (isRead) return;
-        if constexpr (std::default_initializable<T>)
-            o_record.*a_member = T().*a_member;
+        if (before)
+            field = std::move(*before);
+        else if constexpr (std::default_initializable<T>)
+            field = T().*a_member;
         else
-            o_record.*a_member = {};
+            field = {};
     });
     if (found) return;
     if (a_node.IsAuthored()) a_node.Fail("unknown field");
@@ -127,21 +215,39 @@ void ReadMember(std::string_view a_name, JsonNode a_node, T& o_record) {
 
 /// Fields that the node does not name keep their values.
 template <HasFields T>
-void ReadFields(JsonNode a_node, T& o_record) {
-    for (const auto& [name, value] : a_node.Members()) ReadMember(name, value, o_record);
+void ReadFields(JsonNode a_node, T& o_record, const SavedForm& a_form = {}) {
+    const int repairs = a_node.Repairs();
+    for (const auto& [name, value] : a_node.Members())
+        if (!a_form.read || !a_form.read(name, value)) ReadMember(name, value, o_record);
+    if constexpr (Detail::KeepsUnknownFields<T>)
+        if (a_node.Repairs() > repairs) o_record.unknownFields.SetMended();
 }
 
-/// The listed members alone, without the braces.
+/// The members alone, without the braces: the listed ones, then those that the record writes of itself, and then those
+/// that it keeps unknown.
 template <HasFields T>
-void WriteListedFields(JsonWriter& a_writer, const T& a_record) {
-    ForEachField<T>([&](std::string_view a_field, auto a_member) { a_writer.Member(a_field, a_record.*a_member); });
-}
-
-/// The members alone, without the braces: the listed ones, and then those that the record keeps unknown.
-template <HasFields T>
-void WriteFields(JsonWriter& a_writer, const T& a_record) {
-    WriteListedFields(a_writer, a_record);
+void WriteFields(JsonWriter& a_writer, const T& a_record, const SavedForm& a_form = {}) {
+    ForEachField<T>([&](std::string_view a_field, auto a_member) {
+        if (!a_form.write || !a_form.write(a_field, a_writer)) a_writer.Member(a_field, a_record.*a_member);
+    });
+    if (a_form.writeOwn) a_form.writeOwn(a_writer);
     if constexpr (Detail::KeepsUnknownFields<T>) a_record.unknownFields.Write(a_writer);
+}
+
+/// Takes the listed fields of `a_from` into `o_to`, which keeps what another version saved with it and with the records
+/// inside it.
+template <HasFields T>
+void TakeListedFields(T& o_to, const T& a_from) {
+    ForEachField<T>([&](std::string_view, auto a_member) { Detail::Take(o_to.*a_member, a_from.*a_member); });
+}
+
+/// Takes the named listed fields of `a_from` into `o_to`, which keeps whatever else it holds: its other fields, and
+/// what another version saved with it and with the records inside those fields.
+template <HasFields T, std::size_t N>
+void TakeFields(T& o_to, const T& a_from, const std::array<std::string_view, N>& a_names) {
+    ForEachField<T>([&](std::string_view a_field, auto a_member) {
+        if (Detail::IsListed<T>(a_names, a_field)) Detail::Take(o_to.*a_member, a_from.*a_member);
+    });
 }
 
 namespace Detail {

@@ -114,11 +114,8 @@ std::int64_t JsonNode::AsInteger(std::int64_t a_min, std::int64_t a_max) const {
     }
     if (!isWhole || IsAuthored()) Fail(fmt::format("expected a whole number from {} to {}", a_min, a_max));
 
-    // The record's own bounds, which are narrower, are the owner's to apply and to warn of: this only brings the
-    // number within reach of them.
     const std::int64_t bound = rough < 0 ? a_min : a_max;
-    ++m_source->repairs;
-    Log::Info("{}: {} is beyond {} to {}, so it reads as {}", Where(), Text(), a_min, a_max, bound);
+    Repaired(fmt::format("{}: {} is beyond {} to {}, so it reads as {}", Where(), Text(), a_min, a_max, bound));
     return bound;
 }
 
@@ -176,6 +173,10 @@ std::string JsonNode::Path() const {
 
 std::string JsonNode::Where() const {
     return fmt::format("{}: at {}", m_source->name, Path());
+}
+
+int JsonNode::Repairs() const {
+    return m_source->repairs;
 }
 
 void JsonNode::Repaired(std::string_view a_message) const {

@@ -38,7 +38,7 @@ public:
     bool AsBool() const;
     double AsDouble() const;
     /// Must be whole and within the bounds. In a saved record, a whole number beyond them reads as the nearest one,
-    /// which counts as a repair, with a note in the log.
+    /// with one warning.
     std::int64_t AsInteger(std::int64_t a_min, std::int64_t a_max) const;
     std::string_view AsString() const;
     std::vector<JsonNode> Items() const;
@@ -68,6 +68,8 @@ public:
     std::string Where() const;
     /// Logs one warning about what a reader of a saved record mended or dropped here, and counts it on the document.
     void Repaired(std::string_view a_message) const;
+    /// How many times readers have mended or dropped a part of the document so far.
+    int Repairs() const;
 
 private:
     friend class JsonDocument;

@@ -15,7 +15,7 @@ struct SubjectState {
     /// What another version saved with the member.
     UnknownFields unknownFields;
 
-    /// A saved member whose id does not read is dropped whole.
+    /// A saved member whose id does not read is given the id of its place.
     static constexpr std::array IdentityFields{std::string_view("id")};
 
     bool operator==(const SubjectState& a_other) const {

@@ -16,11 +16,12 @@ namespace {
 using Constants::Squad::MAX_SQUAD_SIZE;
 
 /// What was wrong with one record, and what of it the content does not know. The log gets the first of each and a
-/// count, however many there are.
+/// count, however many there are. A fault that follows from one that the reading told is counted but not told again.
 class Faults {
 public:
-    void Add(std::string_view a_fault, std::string_view a_name) {
-        if (m_count++ == 0) m_first = fmt::format("{} {:.60?}", a_fault, a_name);
+    void Add(std::string_view a_fault, std::string_view a_name, bool a_isTold = false) {
+        ++m_count;
+        if (!a_isTold && m_told++ == 0) m_first = fmt::format("{} {:.60?}", a_fault, a_name);
     }
     void SetAside(std::string_view a_name) {
         if (m_setAside++ == 0) m_firstSetAside = fmt::format("{:.60?}", a_name);
@@ -30,7 +31,7 @@ public:
         if (m_setAside > 0)
             Log::Warning("The saved record {} keeps what the content does not know, unused: {} ({} in all)", a_record,
                          m_firstSetAside, m_setAside);
-        if (m_count > 0) Log::Warning("The saved record {} was repaired: {} ({} in all)", a_record, m_first, m_count);
+        if (m_told > 0) Log::Warning("The saved record {} was repaired: {} ({} in all)", a_record, m_first, m_told);
         return m_count > 0;
     }
 
@@ -38,26 +39,16 @@ private:
     std::string m_first;
     std::string m_firstSetAside;
     int m_count = 0;
+    int m_told = 0;
     int m_setAside = 0;
 };
-
-/// Types and ids end up in addresses and in rich text.
-bool IsPlainWord(std::string_view a_name) {
-    constexpr std::size_t longest = 64;
-    const auto isPlain = [](char a_char) {
-        return (a_char >= 'A' && a_char <= 'Z') || (a_char >= 'a' && a_char <= 'z') ||
-               (a_char >= '0' && a_char <= '9') || a_char == '_';
-    };
-    return a_name.size() <= longest && std::ranges::all_of(a_name, isPlain);
-}
 
 enum class EVerdict { USABLE, UNKNOWN, DAMAGED };
 
 /// An equipment type that another version may have, or a piece that the configuration lacks, is unknown: only a name
-/// that no version could use is damage.
+/// that no version could use is damage. The reading has dropped names that are not plain.
 EVerdict Judge(const Item& a_item, const QelvarConfigs& a_configs) {
     using enum EquipmentData::EType;
-    if (!IsPlainWord(a_item.type) || !IsPlainWord(a_item.id)) return EVerdict::DAMAGED;
     if (!QelvarStatics::IsEquipment(a_item)) return EVerdict::USABLE;
     const std::string_view name = std::string_view(a_item.type).substr(Constants::Item::TYPE_EQUIP_PREFIX.size());
     const std::optional<EquipmentData::EType> type = ParseEnum<EquipmentData::EType>(name);
@@ -66,10 +57,11 @@ EVerdict Judge(const Item& a_item, const QelvarConfigs& a_configs) {
     return a_configs.equipment->Get(*type, a_item.id, false) ? EVerdict::USABLE : EVerdict::UNKNOWN;
 }
 
+/// The bounds of what the item is, within those that any item has, which the reading applied.
 Item WithinBounds(Item a_item, int a_leastAmount) {
     const bool isSlots = a_item.type == Constants::Item::TYPE_SQUAD && a_item.id == Constants::Item::ID_SLOT;
-    a_item.amount = std::clamp(a_item.amount, a_leastAmount, isSlots ? MAX_SQUAD_SIZE : MaxAmount);
-    a_item.max = std::clamp(a_item.max, 0, QelvarStatics::IsEquipment(a_item) ? MaxUpgradeLevel : MaxAmount);
+    a_item.amount = std::clamp(a_item.amount, a_leastAmount, isSlots ? MAX_SQUAD_SIZE : Item::MaxAmount);
+    a_item.max = std::clamp(a_item.max, 0, QelvarStatics::IsEquipment(a_item) ? MaxUpgradeLevel : Item::MaxAmount);
     return a_item;
 }
 
@@ -87,7 +79,8 @@ void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs
             continue;
         }
         const Item bounded = WithinBounds(item, a_worn ? 1 : 0);
-        if (bounded != item) o_faults.Add("a number was out of bounds in", item.TypeIDPair());
+        if (bounded != item)
+            o_faults.Add("a number was out of bounds in", item.TypeIDPair(), item.unknownFields.IsMended());
         if (verdict == EVerdict::USABLE) {
             o_store.Add(bounded);
         } else {
@@ -97,14 +90,22 @@ void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs
     }
 }
 
-void RepairRoles(std::vector<SubjectState>& o_members, const QelvarConfigs& a_configs, Faults& o_faults) {
+/// The squad's place says who a member whose id did not read is.
+void RepairRoles(std::vector<SubjectState>& o_members, bool a_isTold, const QelvarConfigs& a_configs,
+                 Faults& o_faults) {
     using Constants::Subject::ALLY;
     using Constants::Subject::PLAYER;
     const auto isKnown = [&](const SubjectState& a_member) { return !!a_configs.subjects->Get(a_member.id, false); };
 
+    const bool hasLeader = std::ranges::find(o_members, PLAYER, &SubjectState::id) != o_members.end();
+    for (SubjectState& member : o_members) {
+        if (!member.id.empty()) continue;
+        member.id = &member == &o_members.front() && !hasLeader ? PLAYER : ALLY;
+        o_faults.Add("gave its place's id to", member.id, member.unknownFields.IsMended());
+    }
     auto leader = std::ranges::find(o_members, PLAYER, &SubjectState::id);
     if (leader != o_members.begin() || o_members.empty()) {
-        o_faults.Add("the squad did not begin with", PLAYER);
+        o_faults.Add("the squad did not begin with", PLAYER, a_isTold);
         if (leader == o_members.end()) leader = std::ranges::find_if(o_members, isKnown);
         if (leader == o_members.end()) leader = o_members.emplace(o_members.end());
         leader->id = PLAYER;
@@ -140,48 +141,53 @@ void RepairLoadout(SubjectState& o_member, const QelvarConfigs& a_configs, Fault
         // A piece that the content does not know stays the member's, and in play the start's piece stands in for it.
         if (std::ranges::any_of(worn.SetAsideItems(), [&](const Item& a_kept) { return a_kept.type == piece.type; }))
             continue;
-        o_faults.Add("a member had no", piece.type);
+        o_faults.Add("a member had no", piece.type, o_member.unknownFields.IsMended());
         worn.Add(piece);
     }
 }
 
-/// A level, or the level of a waiting reward, that the configured ladder lacks, with numbers that another version could
-/// have written: the entry waits, whole, for a ladder that can pay it.
+/// A level that the configured ladder lacks, which another version could have: the entry waits, whole, for a ladder
+/// that has it.
 bool AwaitsAnotherLadder(const AchievementData& a_entry, const AchievementsConfig& a_config) {
-    const auto isPlausible = [](int a_number) { return a_number >= 0 && a_number <= MaxAmount; };
-    const auto isLacking = [&](int a_level) { return !a_config.Get(a_entry.id, a_level, false); };
-    // A waiting reward is never dropped, even from an entry that is damaged otherwise: that entry waits as it was, and
-    // is mended once the ladder can pay it.
-    if (std::ranges::any_of(a_entry.unclaimedReward, [&](int a_level) {
-            return isPlausible(a_level) && a_level < a_entry.level && isLacking(a_level);
-        }))
-        return true;
-    return isLacking(a_entry.level) && a_entry.level <= MaxAchievementLevel && isPlausible(a_entry.currentProgress) &&
-           a_entry.minMax.x <= a_entry.minMax.y && IsPlainWord(a_entry.reward.TypeIDPair()) &&
-           std::ranges::all_of(a_entry.unclaimedReward, isPlausible);
+    return a_entry.level != AchievementData::UnknownLevel && !a_config.Get(a_entry.id, a_entry.level, false);
 }
 
+/// The ladder's level data goes into the saved entry, which keeps the player's progress, time, waiting rewards and
+/// whatever another version saved with it: the range and the reward may have been tuned since, for a good reason.
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
-    AchievementPtr sound = a_config.Get(o_entry.id, o_entry.level, true);
-    const int progress = std::clamp(o_entry.currentProgress, 0, MaxAmount);
-    if (!sound) sound = a_config.GetByProgress(o_entry.id, progress);
-    if (!sound) return;
-    sound->currentProgress = progress;
-    sound->lastUpdateDT = o_entry.lastUpdateDT;
-    for (const int level : o_entry.unclaimedReward)
-        if (level < sound->level && a_config.Get(o_entry.id, level, false) &&
-            std::ranges::count(sound->unclaimedReward, level) == 0)
-            sound->unclaimedReward.push_back(level);
+    const bool isTold = o_entry.unknownFields.IsMended();
+    const auto isPayable = [&](int a_level) { return a_level >= 0 && a_config.Get(o_entry.id, a_level, false); };
+    const bool isLevelKnown = o_entry.level != AchievementData::UnknownLevel;
+    if (!isLevelKnown) {
+        // A waiting reward says that its level was completed.
+        int level = a_config.GetByProgress(o_entry.id, o_entry.currentProgress)->level;
+        for (const int waiting : o_entry.unclaimedReward)
+            if (isPayable(waiting + 1)) level = std::max(level, waiting + 1);
+        o_entry.level = level;
+        o_faults.Add("worked out the level of", o_entry.id, isTold);
+    }
+    o_entry.TakeLevel(*a_config.Get(o_entry.id, o_entry.level, false));
+    // A progress that cannot be, or one below the level worked out, is the least that the level took; one below the
+    // start of a level that was saved may well be, for the ladder may have been tuned since.
+    if (o_entry.currentProgress < 0 || (!isLevelKnown && o_entry.currentProgress < o_entry.minMax.x)) {
+        if (isLevelKnown) o_faults.Add("mended the progress of", o_entry.id, isTold);
+        o_entry.currentProgress = std::max(o_entry.minMax.x, 0);
+    }
 
-    // The range and the reward may differ from the configuration's for a good reason: they have been tuned since.
-    if (o_entry.level == sound->level && o_entry.currentProgress == progress &&
-        o_entry.unclaimedReward == sound->unclaimedReward && o_entry.minMax.x <= o_entry.minMax.y &&
-        IsPlainWord(o_entry.reward.TypeIDPair()))
-        return;
-    o_faults.Add("rebuilt", o_entry.id);
-    // What another version saved with the entry is no number of this one's to doubt.
-    sound->unknownFields = std::move(o_entry.unknownFields);
-    o_entry = *sound;
+    std::vector<int> waiting;
+    for (const int level : std::exchange(o_entry.unclaimedReward, {})) {
+        if (level < 0 || level >= o_entry.level || std::ranges::count(waiting, level) > 0) {
+            o_faults.Add("dropped a waiting reward that cannot be of", o_entry.id);
+            continue;
+        }
+        waiting.push_back(level);
+    }
+    o_entry.unclaimedReward = std::move(waiting);
+    for (const int level : std::vector(o_entry.unclaimedReward)) {
+        if (isPayable(level)) continue;
+        o_faults.SetAside(fmt::format("{} {}", o_entry.id, level));
+        o_entry.SetAsideReward(level);
+    }
 }
 
 } // namespace
@@ -194,7 +200,7 @@ bool Repair(ItemStore& o_store, std::string_view a_record, const QelvarConfigs& 
 
 bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs) {
     Faults faults;
-    RepairRoles(o_squad.subjects, a_configs, faults);
+    RepairRoles(o_squad.subjects, o_squad.unknownFields.IsMended(), a_configs, faults);
     for (SubjectState& member : o_squad.subjects) RepairLoadout(member, a_configs, faults);
     return faults.Report(Constants::SaveKeys::SQUAD_DATA);
 }
@@ -202,10 +208,6 @@ bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs) {
 bool Repair(UserAchievementsData& o_record, const AchievementsConfig& a_config) {
     Faults faults;
     for (const auto& [id, entry] : std::exchange(o_record.dataTable, {})) {
-        if (!IsPlainWord(id)) {
-            faults.Add("dropped", id);
-            continue;
-        }
         if (!a_config.Get(id, 0, false) || AwaitsAnotherLadder(*entry, a_config)) {
             faults.SetAside(id);
             o_record.SetAside(entry);

@@ -92,7 +92,7 @@ TEST_F(AchievementLadder, AnUnknownIdIsLoggedAndReportedWithNoEntry) {
     EXPECT_EQ(progress.Count(), 1);
 }
 
-TEST_F(AchievementLadder, ADamagedEntryIsDroppedAndEveryOtherKept) {
+TEST_F(AchievementLadder, ANullEntryIsDroppedAndEveryOtherKeepsWhatStillReads) {
     Persistence::WriteRecord("Corvel_Achievements", R"({"dataTable": {
         "KILLS": {"id": "KILLS", "level": 1, "minMax": {"x": 10, "y": 30}, "currentProgress": 12,
                   "reward": {"type": "GEM", "id": "A", "amount": 2}, "unclaimedReward": [0]},
@@ -103,13 +103,28 @@ TEST_F(AchievementLadder, ADamagedEntryIsDroppedAndEveryOtherKept) {
     const Achievements& achievements = Begin(R"(, {"id": "BELOW", "minMax": [0, 5]})");
 
     EXPECT_THAT(Errors(), IsEmpty());
-    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("EMPTY"), HasSubstr("ELSEWHERE"), HasSubstr("BELOW")));
-    EXPECT_THAT(Infos(), ElementsAre(HasSubstr("HUGE"))) << "a level beyond reach is brought within it";
-    EXPECT_EQ(achievements.UserAchData()->Get("HUGE")->level, INT_MAX);
+    EXPECT_THAT(Warnings(),
+                ElementsAre(HasSubstr("EMPTY"), HasSubstr("ELSEWHERE"), HasSubstr("BELOW"), HasSubstr("HUGE")));
+    EXPECT_THAT(Infos(), IsEmpty());
+    // A level that cannot be is never guessed at: the game works it out from the progress.
+    EXPECT_EQ(achievements.UserAchData()->Get("HUGE")->level, AchievementData::UnknownLevel);
+    EXPECT_EQ(achievements.UserAchData()->Get("BELOW")->level, AchievementData::UnknownLevel);
     EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, 12);
     EXPECT_EQ(achievements.UnclaimedRewardsCount(), 1);
-    EXPECT_EQ(achievements.UserAchData()->Get("BELOW")->level, 0);
+    EXPECT_EQ(achievements.UserAchData()->Get("ELSEWHERE")->id, "ELSEWHERE") << "the key says what it is";
+    EXPECT_EQ(achievements.UserAchData()->Get("ELSEWHERE")->currentProgress, 50);
     EXPECT_EQ(achievements.UserAchData()->Get("EMPTY"), nullptr);
+}
+
+TEST_F(AchievementLadder, ALevelUpTakesTheLaddersLevelAndKeepsWhatAnotherVersionSaved) {
+    Persistence::WriteRecord("Corvel_Achievements", R"({"dataTable": {
+        "KILLS": {"id": "KILLS", "level": 0, "minMax": {"x": 0, "y": 10, "z": 1}, "currentProgress": 5,
+                  "season": 3}}})");
+    Achievements& achievements = Begin();
+    achievements.UpdateAchievementProgress_Internal("KILLS", 10, false);
+    const std::string entry = ToJson(achievements.UserAchData()->Get("KILLS"));
+    EXPECT_THAT(entry, AllOf(HasSubstr(R"("level":1,"minMax":{"x":10,"y":30,"z":1},"currentProgress":15)"),
+                             HasSubstr(R"("amount":2)"), HasSubstr(R"("unclaimedReward":[0],"season":3})")));
 }
 
 TEST_F(AchievementLadder, AnEntrySetAsideIsUnusedAndWrittenBackInItsPlace) {

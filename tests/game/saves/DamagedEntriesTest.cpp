@@ -150,7 +150,7 @@ std::vector<Damage> Damages() {
         {"ANewItemOfTheWrongKind", NewItems, "/Data/CURRENCY/SOFT/max", R"({"a":1})", {{"new CURRENCY_SOFT", "40/0"}}},
         {"ANewItemsTypeThatIsNull", NewItems, "/Data/CURRENCY", "null", {{"new CURRENCY_SOFT", ""}}},
         {"AMemberThatIsNull", Members, "/subjects/1", "null", {}, lostMedic},
-        {"AMemberWhoseIdIsANumber", Members, "/subjects/1/id", "5", {}, lostMedic},
+        {"AMemberWhoseIdIsANumber", Members, "/subjects/1/id", "5", {}},
         {"AMembersPositionThatIsAText", Members, "/subjects/2/xPos", R"("abc")", {}},
         {"AMembersPieceThatIsNull", Members, "/subjects/2/equipmentStore/Data/EQUIP_GUN_MELEE/GM_PAN", "null", lostPan},
         {"AMembersPieceTypeThatIsANumber", Members, "/subjects/2/equipmentStore/Data/EQUIP_GUN_MELEE", "5", lostPan},
@@ -165,11 +165,31 @@ std::vector<Damage> Damages() {
          "/dataTable/ACH_QUEST_RESCUE",
          "null",
          {{"honor ACH_QUEST_RESCUE", "0 0 []"}}},
-        {"AnAchievementWhoseLevelIsAText",
+        {"AnAchievementWhoseLevelIsAText", Honors, "/dataTable/ACH_KILLS_TOTAL/level", R"("one")", {}},
+        {"AnAchievementWhoseLevelIsBeyondReach", Honors, "/dataTable/ACH_KILLS_TOTAL/level", "1e30", {}},
+        {"AnAchievementWhoseIdIsANumber", Honors, "/dataTable/ACH_KILLS_TOTAL/id", "5", {}},
+        {"AnAchievementWhoseIdIsAnother", Honors, "/dataTable/ACH_KILLS_TOTAL/id", R"("ACH_QUEST_RESCUE")", {}},
+        {"AnAchievementWhoseProgressCannotBe",
          Honors,
-         "/dataTable/ACH_KILLS_TOTAL/level",
-         R"("one")",
-         {{"honor ACH_KILLS_TOTAL", "0 0 []"}}},
+         "/dataTable/ACH_KILLS_TOTAL",
+         R"({"id":"ACH_KILLS_TOTAL","level":4,"currentProgress":-1,"unclaimedReward":[0,2,3]})",
+         {{"honor ACH_KILLS_TOTAL", "4 30000 [0,2,3]"}}},
+        {"AnAchievementUpdatedInTheFuture",
+         Honors,
+         "/dataTable/ACH_KILLS_TOTAL/lastUpdateDT",
+         R"("2099-05-31T00:00:00Z")",
+         {}},
+        {"AMaxBeyondReach", Player, sniper + "/max", "99999999999", {{"player EQUIP_GUN_RANGE_GR_SNIPER", "1/9999"}}},
+        {"ALeaderWhoseIdIsANumber", Members, "/subjects/0/id", "5", {}},
+        {"ALeadersGunsThatAreNull",
+         Members,
+         "/subjects/0/equipmentStore/Data/EQUIP_GUN_RANGE",
+         "null",
+         // The start's gun, and what the leader wore is a spare again.
+         {{"member C_SCOUT EQUIP_GUN_RANGE_GR_SMG", ""},
+          {"member C_SCOUT EQUIP_GUN_RANGE_GR_PISTOL", "1/0"},
+          {"player EQUIP_GUN_RANGE_GR_PISTOL", "0/0"},
+          {"player EQUIP_GUN_RANGE_GR_SMG", "1/3"}}},
     };
 }
 
@@ -244,7 +264,10 @@ TEST_P(EntryDamageTest, CostsAtMostItsEntryWithOneWarningAndTheFileIsKept) {
     EXPECT_THAT(differences, IsEmpty());
     EXPECT_THAT(m_log.Take(ELevel::Error), IsEmpty());
     const std::vector<std::string> warnings = m_log.Take(ELevel::Warning);
-    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr(damage.record), Not(HasSubstr("\n")))));
+    // The repair against the content calls the achievements by what they are.
+    const auto naming = damage.record == Honors ? AnyOf(HasSubstr(Honors), HasSubstr("of achievements"))
+                                                : AnyOf(HasSubstr(damage.record), HasSubstr(damage.record));
+    EXPECT_THAT(warnings, ElementsAre(AllOf(naming, Not(HasSubstr("\n")))));
     EXPECT_EQ(Stored("preferences.json.damaged"), file) << "the file as it was read is kept";
 }
 
@@ -441,6 +464,20 @@ TEST_F(DamagedEntriesTest, WhatAKillIsComparedOnHoldsTheAchievementsSetAside) {
     HoldAfterLaunchOn(FileOf(records));
     Until("the lobby", [] { return GameMode::Initialized(); });
     EXPECT_THAT(DescribeProgress(), HasSubstr("ACH_FROM_LATER at level 2 with 40 and rewards 0,1 waiting"));
+}
+
+TEST_F(DamagedEntriesTest, AMendedAchievementKeepsWhatAnotherVersionSavedWithIt) {
+    Json records = Veteran();
+    Json& kills = records[Honors]["dataTable"]["ACH_KILLS_TOTAL"];
+    kills["level"] = "one";
+    kills["minMax"] = {{"x", 1}, {"y", 2}, {"z", 1}};
+    kills["season"] = 3;
+    HoldAfterLaunchOn(FileOf(records));
+    const auto* achievements = GameInstance::I().GetComponent<Corvel::Achievements>();
+    EXPECT_EQ(ToJson(achievements->UserAchData()->Get("ACH_KILLS_TOTAL")->minMax), R"({"x":500,"y":3000,"z":1})")
+        << "the ladder's range, and what came with the saved one";
+    EXPECT_THAT(ToJson(achievements->UserAchData()->Get("ACH_KILLS_TOTAL")), HasSubstr(R"("season":3)"));
+    EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("/dataTable/ACH_KILLS_TOTAL/level")));
 }
 
 TEST_F(DamagedEntriesTest, WhatThisVersionDoesNotKnowComesBackAfterASession) {

@@ -202,40 +202,49 @@ TEST_F(UnknownContentTest, AnAchievementAtALevelThatTheLadderLacksWaitsForALonge
     EXPECT_EQ(ToJson(written->Get("ACH_KILLS_TOTAL")), ToJson(FromJson<Corvel::AchievementData>(saved)));
 }
 
-TEST_F(UnknownContentTest, AWaitingRewardThatTheLadderLacksIsPaidOnceItIsBack) {
+TEST_F(UnknownContentTest, AnAchievementCountsAndPaysWhatTheLadderHasAndTheRestWaitsForIt) {
     ContentDir gap;
     std::string ladder = ShippedFile("config/achievements.json");
     const std::size_t line = ladder.find(R"({ "id": "ACH_COMPLETE_LEVELS", "level": 1)");
     ladder.erase(line, ladder.find('\n', line) + 1 - line);
     gap.Write("config/achievements.json", ladder);
-    // The second is damaged besides: its progress is below any level's.
+    // The second is damaged besides: its progress cannot be, and becomes the least that its level took.
     for (const int progress : {4, -4}) {
         const std::string saved = fmt::format(R"({{"id":"ACH_COMPLETE_LEVELS","level":2,"minMax":{{"x":3,"y":6}},
         "currentProgress":{},"reward":{{"type":"CURRENCY","id":"SOFT","amount":200}},"unclaimedReward":[0,1],"season":7}})",
                                               progress);
         SCOPED_TRACE(saved);
+        // The game that is still running writes as it quits.
+        Start({});
+        m_session.reset();
         m_folder.Write("preferences.json",
                        ToJson(Records{{"ItemStore_Player", StoreOf({"LEVEL:PROGRESS_0:100", "SQUAD:SLOT:1"})},
                                       {"Corvel_Achievements",
                                        fmt::format(R"({{"dataTable":{{"ACH_COMPLETE_LEVELS":{}}}}})", saved)}}));
-        const auto claim = [] {
-            return GameInstance::I().GetComponent<Corvel::Achievements>()->ClaimReward("ACH_COMPLETE_LEVELS");
-        };
+        const auto achievements = [] { return GameInstance::I().GetComponent<Corvel::Achievements>(); };
+        const auto claim = [&] { return achievements()->ClaimReward("ACH_COMPLETE_LEVELS"); };
 
         Start({"content", gap.Path()});
         ArriveInLobby();
-        EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS"), nullptr) << "it waits, whole, for a ladder that can pay it";
-        EXPECT_EQ(claim(), std::nullopt);
-        EXPECT_THAT(m_log.Take(ELevel::Warning),
-                    Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_COMPLETE_LEVELS"))));
+        const std::vector<std::string> warnings = m_log.Take(ELevel::Warning);
+        EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("does not know"), HasSubstr("ACH_COMPLETE_LEVELS 1"))));
+        EXPECT_EQ(std::ranges::count_if(
+                      warnings, [](const std::string& a_line) { return a_line.find("progress") != std::string::npos; }),
+                  progress < 0 ? 1 : 0);
+        const int counted = Honors().Get("ACH_COMPLETE_LEVELS")->currentProgress;
+        EXPECT_EQ(counted, std::max(progress, 3));
+        achievements()->UpdateAchievementProgress_Internal("ACH_COMPLETE_LEVELS", 1, false);
+        EXPECT_EQ(Honors().Get("ACH_COMPLETE_LEVELS")->currentProgress, counted + 1) << "it counts";
+        EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 50)) << "and pays what the ladder has";
+        EXPECT_EQ(claim(), std::nullopt) << "but not what it lacks";
         const auto written =
             Persistence::GetEncrypted<std::shared_ptr<Corvel::UserAchievementsData>>("Corvel_Achievements");
-        EXPECT_EQ(ToJson(written->Get("ACH_COMPLETE_LEVELS")), ToJson(FromJson<Corvel::AchievementData>(saved)));
+        EXPECT_THAT(ToJson(written->Get("ACH_COMPLETE_LEVELS")),
+                    AllOf(HasSubstr(R"("unclaimedReward":[1])"), HasSubstr(R"("season":7)")));
 
         Start({"content"});
         ArriveInLobby();
-        EXPECT_THAT(ToJson(Honors().Get("ACH_COMPLETE_LEVELS")), HasSubstr(R"("season":7)")) << "mended or not";
-        EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 50));
+        EXPECT_THAT(ToJson(Honors().Get("ACH_COMPLETE_LEVELS")), HasSubstr(R"("season":7)"));
         EXPECT_EQ(claim(), Item("CURRENCY", "SOFT", 100));
         EXPECT_EQ(claim(), std::nullopt);
         Start({"content", gap.Path()});
