@@ -45,11 +45,8 @@ std::int64_t ReadExactInteger(JsonNode a_node, std::int64_t a_min, std::int64_t 
 }
 
 DateTime NoLaterThanNow(JsonNode a_node, DateTime a_time) {
-    // Less than a day ahead is a clock that drifted, or one set back a little, as the driver's is at each launch: what
-    // counts days has lost at most one of them, and has its own way with it.
-    constexpr double drift = 24 * 60 * 60;
     const DateTime now = Clock::UtcNow();
-    if (a_time <= now.AddSeconds(drift)) return a_time;
+    if (a_time <= now) return a_time;
     a_node.Repaired(fmt::format("{}: {} is later than now, so it reads as now", a_node.Where(), a_node.Text()));
     return now;
 }

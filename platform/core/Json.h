@@ -134,7 +134,7 @@ std::optional<FieldBounds> BoundsOf(std::string_view a_name) {
 }
 
 /// A record may name its times that have passed when they are saved (`static constexpr std::array PastTimes`, UTC): one
-/// that is a day or more later than now was saved under a clock set ahead, and reads as now.
+/// that is later than now was saved under a clock set ahead, and reads as now.
 template <class T>
 bool IsPastTime(std::string_view a_name) {
     if constexpr (requires { T::PastTimes; })
