@@ -11,6 +11,9 @@
 #include "platform/render/Renderer.h"
 #include "platform/text/BitmapExport.h"
 
+#include <cmath>
+#include <fstream>
+
 namespace Qelvar::Drive {
 
 namespace {
@@ -18,6 +21,20 @@ namespace {
 constexpr glm::ivec2 DefaultSize{540, 960};
 /// Noon on 1 June 2025.
 constexpr double FirstLaunchUnixSeconds = 1748779200;
+/// Where a data folder keeps the driver's clock, so that a later run on it goes on from where the last one stopped, as
+/// a phone's clock would: a save is never made after the moment at which the next launch begins.
+constexpr std::string_view ClockFile = "drive-clock";
+
+DateTime StartOfClock(const std::filesystem::path& a_dataDir) {
+    std::ifstream file(a_dataDir / ClockFile);
+    double seconds = 0;
+    const bool isKept = file && (file >> seconds) && std::isfinite(seconds) && seconds > FirstLaunchUnixSeconds;
+    return DateTime::FromUnixSeconds(isKept ? seconds : FirstLaunchUnixSeconds);
+}
+
+void KeepClock(const std::filesystem::path& a_dataDir) {
+    std::ofstream(a_dataDir / ClockFile) << fmt::format("{:.3f}\n", Clock::UtcNow().UnixSeconds());
+}
 
 } // namespace
 
@@ -25,7 +42,7 @@ Session::Session(SessionOptions a_options) : m_options(std::move(a_options)), m_
     LaunchOptions& launch = m_options.launch;
     if (launch.dataDir.empty()) launch.dataDir = m_freshDataDir.emplace().Path();
     launch.size = launch.size.value_or(DefaultSize);
-    Clock::UseFake(DateTime::FromUnixSeconds(FirstLaunchUnixSeconds));
+    Clock::UseFake(StartOfClock(launch.dataDir));
     Start();
 }
 
@@ -55,6 +72,8 @@ void Session::Quit() {
     ChangeFocus(false);
     m_renderer.reset();
     m_engine.reset();
+    // A game that stopped writes nothing more into its folder, and neither does its driver.
+    if (!m_stopReason) KeepClock(m_options.launch.dataDir);
 }
 
 void Session::Restart() {
