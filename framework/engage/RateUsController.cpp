@@ -57,7 +57,15 @@ int RateUsController::GetRateUsResult() {
 }
 
 bool RateUsController::IsRateUsDelayElapsed() {
-    const auto lastShow = DateTime::Parse(Persistence::GetEncrypted<std::string>(RateUsLastShow));
+    // A time saved under a clock set ahead would hold the panel back for good: it reads as now.
+    const std::string saved = Persistence::GetEncrypted<std::string>(RateUsLastShow, {}, [](std::string& o_text) {
+        const auto shown = DateTime::Parse(o_text);
+        if (!shown || *shown <= Clock::UtcNow()) return false;
+        Log::Warning("{}: {} is later than now, so it reads as now", RateUsLastShow, o_text);
+        o_text = Clock::UtcNow().ToString();
+        return true;
+    });
+    const auto lastShow = DateTime::Parse(saved);
     return !lastShow || Clock::UtcNow().SecondsSince(*lastShow) >= RateUsDelaySec;
 }
 

@@ -23,6 +23,9 @@ struct LootBoxData {
     /// A supply box keeps its slot, starts over as soon as it is opened, and does not count against the opening limit.
     bool IsSupply() const;
 
+    /// When opening started: one saved under a clock set ahead would never open.
+    static constexpr std::array PastTimes{std::string_view("timeLabel")};
+
     RECORD_FIELDS(LootBoxData, id, openConditions, gachaId, state, timeLabel, rewardAmount)
 };
 

@@ -333,6 +333,12 @@ bool IsFirstTimePlaying() {
 }
 
 DateTime GetLastActiveTime() {
+    const DateTime last = GetTimeFromPersistByKey(LastActiveKey, false);
+    if (last <= Clock::Now()) return last;
+    // Saved under a clock set ahead: left as it is, no visit would ever count again.
+    Preferences::KeepAsLoaded();
+    Log::Warning("{}: {} is later than now, so it reads as now", LastActiveKey, Preferences::GetString(LastActiveKey));
+    SetLastActiveTime();
     return GetTimeFromPersistByKey(LastActiveKey, false);
 }
 

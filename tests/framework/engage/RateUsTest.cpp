@@ -64,6 +64,21 @@ TEST_F(RateUsTest, ANoOrACloseIsAskedAgainAfterThreeDaysAndAYesNever) {
     EXPECT_FALSE(Asks());
 }
 
+TEST_F(RateUsTest, ALastShowSavedUnderAClockSetAheadReadsAsNowWithOneWarning) {
+    ASSERT_TRUE(Asks());
+    DoubleClick("No");
+    Clock::Advance(400 * Day);
+    ASSERT_TRUE(Asks());
+    DoubleClick("Close");
+    // The phone's clock is put right, more than a year back.
+    Clock::Advance(-400 * Day);
+    EXPECT_FALSE(Asks());
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("RateUsLastShow: ")));
+    Clock::Advance(3 * Day);
+    EXPECT_TRUE(Asks());
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
 TEST_F(RateUsTest, AFailedReviewIsLoggedAndTheAnswerStays) {
     m_store.requestError = EReviewError::StoreNotFound;
     ASSERT_TRUE(Asks());

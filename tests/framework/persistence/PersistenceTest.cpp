@@ -299,6 +299,18 @@ TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {
     EXPECT_FALSE(Persistence::IsFirstTimePlaying());
 }
 
+TEST_F(PersistenceTest, ALastVisitSavedUnderAClockSetAheadReadsAsNowSoThatVisitsCountAgain) {
+    Preferences::SetString("LAST_ACTIVE_TIME", "05/31/2099 10:00");
+    Persistence::AddVisitedTime(Clock::Now());
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("LAST_ACTIVE_TIME: 05/31/2099 10:00 is later than now")));
+    EXPECT_EQ(Preferences::GetString("LAST_ACTIVE_TIME"), "05/10/2024 22:00");
+    Clock::Advance(30 * 60);
+    Persistence::AddVisitedTime(Clock::Now());
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_EQ(Preferences::GetString("LAST_ACTIVE_TIME"), "05/10/2024 22:30");
+    EXPECT_EQ(Persistence::GetMostVisitedTime(), 22);
+}
+
 TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
     struct Case {
         const char* record;
