@@ -103,9 +103,11 @@ void JudgeEntry(Change& o_change, const std::string& a_record, const OrderedJson
                 if (group.is_object())
                     for (const auto& [id, piece] : group.items())
                         o_change.entries.push_back(fmt::format("{} {}_{}", Hold::Pieces, type, id));
-        // A member who is lost hands back the outfit, and a recruit may come to wear the spares.
+        // A member who is lost hands back the outfit, and a recruit may come to wear the spares; a leader without
+        // one is handed the start's.
         o_change.prefixes.push_back(fmt::format("{} EQUIP_", Hold::PlayerStore));
         o_change.newcomers.push_back(fmt::format("{} member ", Hold::Squad));
+        o_change.mayGrow.push_back(fmt::format("{} ", Hold::Pieces));
         return;
     }
     if (a_record == Hold::Achievements) {
@@ -125,6 +127,28 @@ void JudgeEntry(Change& o_change, const std::string& a_record, const OrderedJson
         node = node->is_array() ? &(*node)[std::stoul(segment)] : &(*node)[segment];
     }
     o_change.entries.push_back(fmt::format("{} {}", a_record, entry));
+}
+
+/// The values that the game works out again from a record, and that follow a change to it: the achievements that
+/// count what the player owns, the one that counts the levels of all the others, and when the player was last asked
+/// for a rating, which follows the answer.
+const std::map<std::string_view, std::vector<std::string_view>>& Consequences() {
+    static const std::map<std::string_view, std::vector<std::string_view>> consequences = {
+        {Hold::PlayerStore,
+         {"Corvel_Achievements ACH_COLLECT_GUNS_TOTAL", "Corvel_Achievements ACH_MEDALS_AMOUNT",
+          "Corvel_Achievements ACH_ACHIEVEMENTS_AMOUNT"}},
+        {Hold::Squad, {"Corvel_Achievements ACH_COLLECT_GUNS_TOTAL", "Corvel_Achievements ACH_ACHIEVEMENTS_AMOUNT"}},
+        {Hold::Achievements, {"Corvel_Achievements ACH_ACHIEVEMENTS_AMOUNT"}},
+        {"RateUsResult", {"RateUsLastShow"}},
+    };
+    return consequences;
+}
+
+/// A change to an entry moves what follows from it, and so does any change to what the game itself holds.
+void AddConsequences(Change& o_change, const std::string& a_record) {
+    const auto found = Consequences().find(a_record);
+    if (found == Consequences().end() || (o_change.entries.empty() && !Hold::IsHeldInGame(a_record))) return;
+    for (const std::string_view key : found->second) o_change.entries.emplace_back(key);
 }
 
 class Lister {
@@ -176,6 +200,7 @@ private:
                 change.value = value;
                 change.was = was;
                 JudgeEntry(change, a_record, *json, a_pointer);
+                AddConsequences(change, a_record);
             }
         };
         setAt("");
@@ -188,17 +213,22 @@ private:
         for (const auto& [what, value] : forms) {
             SaveFile file = m_file;
             file.Members()[member] = value;
-            Add(fmt::format("{} as {}", member, what), file, member).fromBackup.push_back(a_record);
+            Change& change = Add(fmt::format("{} as {}", member, what), file, member);
+            change.fromBackup.push_back(a_record);
+            AddConsequences(change, a_record);
         }
         SaveFile removed = m_file;
         removed.Members().erase(member);
-        Add(fmt::format("{} removed", member), removed, member).fromBackup.push_back(a_record);
+        Change& gone = Add(fmt::format("{} removed", member), removed, member);
+        gone.fromBackup.push_back(a_record);
+        AddConsequences(gone, a_record);
         // The scrambled text under the plain name: the "_cr" lost.
         SaveFile lost = m_file;
         lost.Members().erase(member);
         lost.Members()[a_record] = scrambled;
-        Add(fmt::format("{} under its plain name, still scrambled", member), lost, a_record)
-            .fromBackup.push_back(a_record);
+        Change& unplain = Add(fmt::format("{} under its plain name, still scrambled", member), lost, a_record);
+        unplain.fromBackup.push_back(a_record);
+        AddConsequences(unplain, a_record);
         // A record from before scrambling, which is sound.
         SaveFile plain = m_file;
         plain.Members().erase(member);
@@ -297,6 +327,10 @@ fs::path PathOf(Change::EPlace a_place, const fs::path& a_folder) {
 bool Change::MayDiffer(std::string_view a_key) const {
     return std::ranges::any_of(entries, [&](const std::string& a_entry) { return Hold::Covers(a_entry, a_key); }) ||
            std::ranges::any_of(prefixes, [&](const std::string& a_prefix) { return a_key.starts_with(a_prefix); });
+}
+
+bool Change::MayGrow(std::string_view a_key) const {
+    return std::ranges::any_of(mayGrow, [&](const std::string& a_prefix) { return a_key.starts_with(a_prefix); });
 }
 
 bool Change::MayBeFromBackup(std::string_view a_key) const {

@@ -41,6 +41,8 @@ struct Change {
     std::vector<std::string> entries;
     /// Keys that begin so may differ too: those of the pieces that a member who is lost hands back.
     std::vector<std::string> prefixes;
+    /// Keys that begin so may hold more than before: the outfit that a squad's new leader is handed.
+    std::vector<std::string> mayGrow;
     /// Keys that begin so may come to be: a recruit who takes a lost member's place.
     std::vector<std::string> newcomers;
     /// Records whose values may be those of the backup; "*" for all of them.
@@ -49,6 +51,7 @@ struct Change {
     Holdings musts;
 
     bool MayDiffer(std::string_view a_key) const;
+    bool MayGrow(std::string_view a_key) const;
     bool MayBeFromBackup(std::string_view a_key) const;
 };
 

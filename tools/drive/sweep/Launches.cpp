@@ -21,11 +21,18 @@ class Launches {
 public:
     Launches(Session& a_session, Report& o_report) : m_session(a_session), m_report(o_report) {}
 
-    /// Waits for the lobby and waves away whatever greets the player there, then takes stock.
-    std::optional<Holdings> ArriveInLobby() {
-        if (!m_session.Until(IsInLobby, Patience)) return Fail("the game did not reach the lobby");
-        do m_session.Wait(1.5F);
-        while (m_bot.Tap("NewUnit/Ok") || m_bot.Tap("NewItems/Ok") || m_bot.Tap("RateNo"));
+    /// Waits for the lobby and waves away whatever greets the player there, then takes stock. A game that takes
+    /// the save for a first play's starts a level instead, and stock is taken there.
+    std::optional<Holdings> Arrive() {
+        if (!m_session.Until([] { return IsInLobby() || IsInLevel(); }, Patience))
+            return Fail("the game reached neither the lobby nor a level");
+        if (IsInLevel()) {
+            m_isInLevel = true;
+            m_session.Wait(1.5F);
+        } else {
+            do m_session.Wait(1.5F);
+            while (m_bot.Tap("NewUnit/Ok") || m_bot.Tap("NewItems/Ok") || m_bot.Tap("RateNo"));
+        }
         Holdings held = Hold::InGame();
         // Whatever the launch changed is committed at the end of a frame; this is for what waits for the focus.
         Engine::Phase(EPhase::Commit).Raise();
@@ -33,8 +40,9 @@ public:
         return held;
     }
 
-    /// Fights a little, and is back in the lobby, where everything has been written.
+    /// Fights a little, and is back in the lobby, where everything has been written. Not from a first play's level.
     bool PlayALevel() {
+        if (m_isInLevel) return true;
         const auto failed = [&](std::string_view a_what) {
             Fail(fmt::format("on the short level, {}", a_what));
             return false;
@@ -73,6 +81,7 @@ private:
     Report& m_report;
     Hands m_hands{m_session};
     Bot m_bot{m_session, m_hands};
+    bool m_isInLevel = false;
 };
 
 } // namespace
@@ -81,11 +90,11 @@ void RunSweepLaunches(Session& a_session, const LaunchesOptions& a_options, Repo
     // The first frame has not run yet, so nothing has read the calendar.
     if (a_options.clock > 0) Clock::UseFake(DateTime::FromUnixSeconds(a_options.clock));
     Launches launches(a_session, o_report);
-    const std::optional<Holdings> first = launches.ArriveInLobby();
+    const std::optional<Holdings> first = launches.Arrive();
     if (!first || (a_options.play && !launches.PlayALevel())) return;
     fmt::print(stderr, "{}\n", SecondLaunchMark);
     a_session.Restart();
-    const std::optional<Holdings> second = launches.ArriveInLobby();
+    const std::optional<Holdings> second = launches.Arrive();
     if (!second) return;
     o_report.Add("first", *first);
     o_report.Add("second", *second);

@@ -7,6 +7,7 @@ namespace Qelvar::Drive {
 
 namespace {
 
+using Platform::ParseInt;
 using Value = std::optional<std::string>;
 
 Value Get(const Holdings& a_held, const std::string& a_key) {
@@ -104,6 +105,7 @@ void Verdict::CompareValues() {
                                         return key.starts_with(a_prefix);
                                     });
             if (isNewcomer) continue;
+            if (m_change.MayGrow(key) && value && wanted && ParseInt(*value) >= ParseInt(*wanted)) continue;
             // What the undamaged run's own level moved, a damaged squad may move otherwise; it must still be there.
             const bool isMovedByPlay = isSecond && m_played && Get(*usual.first, key) != wanted;
             if (isMovedByPlay && (value || !wanted)) continue;
