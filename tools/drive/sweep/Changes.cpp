@@ -148,7 +148,7 @@ const std::map<std::string_view, std::vector<std::string_view>>& Consequences() 
 void AddConsequences(Change& o_change, const std::string& a_record) {
     const auto found = Consequences().find(a_record);
     if (found == Consequences().end() || (o_change.entries.empty() && !Hold::IsHeldInGame(a_record))) return;
-    for (const std::string_view key : found->second) o_change.entries.emplace_back(key);
+    for (const std::string_view key : found->second) o_change.consequences.emplace_back(key);
 }
 
 class Lister {
@@ -325,7 +325,8 @@ fs::path PathOf(Change::EPlace a_place, const fs::path& a_folder) {
 } // namespace
 
 bool Change::MayDiffer(std::string_view a_key) const {
-    return std::ranges::any_of(entries, [&](const std::string& a_entry) { return Hold::Covers(a_entry, a_key); }) ||
+    const auto covers = [&](const std::string& a_entry) { return Hold::Covers(a_entry, a_key); };
+    return std::ranges::any_of(entries, covers) || std::ranges::any_of(consequences, covers) ||
            std::ranges::any_of(prefixes, [&](const std::string& a_prefix) { return a_key.starts_with(a_prefix); });
 }
 

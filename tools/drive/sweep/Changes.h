@@ -39,6 +39,9 @@ struct Change {
 
     /// The changed entry: keys that it covers may differ from the undamaged run.
     std::vector<std::string> entries;
+    /// What the game works out again from the changed entry, which follows it: the achievements that count what it
+    /// holds, say.
+    std::vector<std::string> consequences;
     /// Keys that begin so may differ too: those of the pieces that a member who is lost hands back.
     std::vector<std::string> prefixes;
     /// Keys that begin so may hold more than before: the outfit that a squad's new leader is handed.

@@ -31,9 +31,16 @@ bool IsHeldInGame(std::string_view a_key) {
     return Hold::IsHeldInGame(record) || record == Hold::Pieces || a_key == Hold::LanguageAsRead;
 }
 
-bool IsOfOneKind(const OrderedJson& a_one, const OrderedJson& a_other) {
-    return (a_one.is_number() && a_other.is_number()) || (a_one.is_string() && a_other.is_string()) ||
-           (a_one.is_boolean() && a_other.is_boolean());
+/// A value that could have been written where the other stood: a number for a number, an empty list for a list, or
+/// an empty object for a container of entries (a store's type that holds nothing), though not for an entry's fields.
+bool IsOfOneKind(const OrderedJson& a_value, const OrderedJson& a_was) {
+    const auto isContainer = [](const OrderedJson& a_node) {
+        return a_node.is_object() && !a_node.empty() &&
+               std::ranges::all_of(a_node, [](const OrderedJson& a_entry) { return a_entry.is_structured(); });
+    };
+    return (a_value.is_number() && a_was.is_number()) || (a_value.is_string() && a_was.is_string()) ||
+           (a_value.is_boolean() && a_was.is_boolean()) || (a_value.is_array() && a_was.is_array()) ||
+           (a_value.is_object() && isContainer(a_was));
 }
 
 /// The amounts of a store's item and the level and progress of an achievement, as the sweep's holdings say them,
@@ -98,16 +105,23 @@ void Verdict::CompareValues() {
             }
             if (value == wanted || (m_change.MayBeFromBackup(key) && value == Get(fromBackup, key))) continue;
             if (m_change.MayDiffer(key)) {
-                changed.insert(key);
+                const bool isEntry = std::ranges::any_of(
+                    m_change.entries, [&](const std::string& a_entry) { return Hold::Covers(a_entry, key); });
+                if (isEntry) changed.insert(key);
                 continue;
             }
             const bool isNewcomer = !wanted && std::ranges::any_of(m_change.newcomers, [&](const std::string& a_prefix) {
                                         return key.starts_with(a_prefix);
                                     });
-            if (isNewcomer) continue;
+            // What waits to be shown, the lobby shows again.
+            if (isNewcomer || (!wanted && Hold::RecordOf(key) == Hold::NewItems)) continue;
             if (m_change.MayGrow(key) && value && wanted && ParseInt(*value) >= ParseInt(*wanted)) continue;
-            // What the undamaged run's own level moved, a damaged squad may move otherwise; it must still be there.
-            const bool isMovedByPlay = isSecond && m_played && Get(*usual.first, key) != wanted;
+            // What the undamaged run's own level moved, a damaged squad may move otherwise, and it may move what the
+            // other did not, so long as the first launch held it as the undamaged one did; it must still be there.
+            const Value before = Get(*m_outcome.first, key);
+            const bool isMovedByPlay = isSecond && m_played &&
+                                       (Get(*usual.first, key) != wanted ||
+                                        (before != value && before == Get(*usual.first, key)));
             if (isMovedByPlay && (value || !wanted)) continue;
             lost.push_back(fmt::format("{}{} is {}, not {}", key, isSecond ? " at the second launch" : "", Say(value),
                                        Say(wanted)));
@@ -138,13 +152,9 @@ bool Verdict::IsTakenAsWritten() const {
     if (!record || !record->contains(pointer) || (*record)[pointer] != *value) return false;
     // Where the game's own holding shows the value, it must be the one written, and a count no less than 0.
     const std::string field = m_change.pointer.substr(m_change.pointer.rfind('/') + 1);
-    for (const std::string& entry : m_change.entries) {
-        const Value held = Get(*m_outcome.second, entry);
-        const std::optional<std::string> count = held ? CountIn(*held, field) : std::nullopt;
-        if (count && (!value->is_number_integer() || value->get<std::int64_t>() < 0 || *count != value->dump()))
-            return false;
-    }
-    return true;
+    const Value held = m_change.entries.empty() ? std::nullopt : Get(*m_outcome.second, m_change.entries.front());
+    const std::optional<std::string> count = held ? CountIn(*held, field) : std::nullopt;
+    return !count || (value->is_number_integer() && value->get<std::int64_t>() >= 0 && *count == value->dump());
 }
 
 void Verdict::CountWarnings() {
