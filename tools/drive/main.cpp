@@ -109,6 +109,9 @@ Action DeclareSweep(CLI::App& o_app) {
     o_app.add_option("--only", options->only, "Tries only the changes whose names hold this; repeat it for more")
         ->allow_extra_args(false)
         ->type_name("TEXT");
+    o_app.add_option("--changes", options->named, "Tries only the changes named in the file, one a line")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
     o_app.add_option("--play-every", options->playEvery, "Plays a short level between the launches of every K-th")
         ->check(CLI::NonNegativeNumber)
         ->type_name("K")

@@ -89,8 +89,8 @@ Holdings InFile(const fs::path& a_dataFolder) {
         if (!record) {
             // A plain text may hold JSON: the visits do, and so does a record that was never scrambled.
             const OrderedJson inner =
-                value.is_string() ? OrderedJson::parse(value.get<std::string>(), nullptr, false) : OrderedJson();
-            Flatten(inner.is_structured() ? inner : value, name, "", held);
+                value.is_string() ? OrderedJson::parse(value.get<std::string>(), nullptr, false) : value;
+            Flatten(inner.is_discarded() ? value : inner, name, "", held);
         } else if (const std::optional<OrderedJson> json = file.Record(*record)) {
             Flatten(*json, name, "", held);
         } else {

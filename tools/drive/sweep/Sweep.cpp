@@ -2,6 +2,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/TempDir.h"
+#include "platform/core/Strings.h"
 #include "tools/drive/sweep/Changes.h"
 #include "tools/drive/sweep/SaveFile.h"
 #include "tools/drive/sweep/Verdict.h"
@@ -57,7 +58,9 @@ public:
     void Run() {
         const auto started = std::chrono::steady_clock::now();
         if (!ReadPair()) return;
-        std::vector<Change> changes = Choose(ListChanges(m_save, m_backup));
+        std::vector<Change> changes = ListChanges(m_save, m_backup);
+        if (!m_options.named.empty() && !KeepNamed(changes)) return;
+        changes = Choose(std::move(changes));
         if (m_options.list) {
             for (const Change& change : changes) fmt::print("{}\n", change.name);
             m_report.Add("changes", changes.size());
@@ -133,6 +136,22 @@ private:
         if (!after) return Fail("one more launch on the save left no save");
         m_save = *after;
         m_backup = backup.value_or(*after);
+        return true;
+    }
+
+    /// Fails on a name that is no change of this save.
+    bool KeepNamed(std::vector<Change>& o_changes) {
+        const std::optional<std::string> text = ReadFile(m_options.named);
+        if (!text) return Fail(fmt::format("{} cannot be read", m_options.named.string()));
+        std::vector<Change> named;
+        for (const std::string_view line : Platform::Split(*text, '\n')) {
+            const std::string_view name = Platform::Trim(line.substr(0, line.find('#')));
+            if (name.empty()) continue;
+            const auto found = std::ranges::find(o_changes, name, &Change::name);
+            if (found == o_changes.end()) return Fail(fmt::format("the save has no change \"{}\"", name));
+            named.push_back(*found);
+        }
+        o_changes = std::move(named);
         return true;
     }
 

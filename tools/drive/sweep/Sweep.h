@@ -15,6 +15,8 @@ struct SweepOptions {
     int sample = 0;
     /// Tries only the changes whose names hold one of these.
     std::vector<std::string> only;
+    /// Tries only the changes named in this file, one a line; `#` begins a comment.
+    std::filesystem::path named;
     /// A short level is played between the launches of every K-th change tried; 0 is never.
     int playEvery = 8;
     int timeoutSeconds = 120;

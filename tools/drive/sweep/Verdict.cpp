@@ -139,7 +139,10 @@ void Verdict::CompareValues() {
         if (first != second && !isMovedByPlay)
             undone.push_back(fmt::format("{} was {}, is {}", key, Say(first), Say(second)));
         if (IsHeldInGame(key)) m_isChangedInGame = true;
-        m_changed.push_back(fmt::format("{} is {}, not {}", key, Say(second), Say(Get(*usual.second, key))));
+        const bool isFirst = first != Get(*usual.first, key);
+        m_changed.push_back(fmt::format("{}{} is {}, not {}", key, isFirst ? "" : " at the second launch",
+                                        Say(isFirst ? first : second),
+                                        Say(Get(isFirst ? *usual.first : *usual.second, key))));
     }
     if (!undone.empty()) m_findings.push_back({"the mend did not last", Some(undone)});
 }
@@ -149,10 +152,15 @@ bool Verdict::IsTakenAsWritten() const {
     if (!value || !IsOfOneKind(*value, m_change.was)) return false;
     const std::optional<OrderedJson> record = SaveFile(m_outcome.save).Record(m_change.record);
     const OrderedJson::json_pointer pointer(m_change.pointer);
-    if (!record || !record->contains(pointer) || (*record)[pointer] != *value) return false;
+    if (!record) return false;
+    // The game need not write a container that holds nothing.
+    const bool isEmpty = value->is_structured() && value->empty();
+    const bool isWritten = record->contains(pointer) ? (*record)[pointer] == *value : isEmpty;
+    if (!isWritten) return false;
     // Where the game's own holding shows the value, it must be the one written, and a count no less than 0.
     const std::string field = m_change.pointer.substr(m_change.pointer.rfind('/') + 1);
-    const Value held = m_change.entries.empty() ? std::nullopt : Get(*m_outcome.second, m_change.entries.front());
+    // Before a level played, which may move it as it moves any other.
+    const Value held = m_change.entries.empty() ? std::nullopt : Get(*m_outcome.first, m_change.entries.front());
     const std::optional<std::string> count = held ? CountIn(*held, field) : std::nullopt;
     return !count || (value->is_number_integer() && value->get<std::int64_t>() >= 0 && *count == value->dump());
 }
