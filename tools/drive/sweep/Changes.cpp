@@ -69,7 +69,8 @@ std::string Quoted(const OrderedJson& a_value) {
 }
 
 /// What a change at the place may cost: its entry, as the sweep's holdings name it.
-void JudgeEntry(Change& o_change, const std::string& a_record, const OrderedJson& a_json, const std::string& a_pointer) {
+void JudgeEntry(Change& o_change, const std::string& a_record, const OrderedJson& a_json,
+                const std::string& a_pointer) {
     const std::vector<std::string> at = Segments(a_pointer);
     const auto wholeRecord = [&] {
         o_change.fromBackup.push_back(a_record);
@@ -192,9 +193,9 @@ private:
                 changed[Pointer(a_pointer)] = value;
                 SaveFile file = m_file;
                 file.SetRecord(a_record, changed);
-                Change& change = Add(fmt::format("{} {} = {}", a_record, a_pointer.empty() ? "(all of it)" : a_pointer,
-                                                 Quoted(value)),
-                                     file, member);
+                Change& change = Add(
+                    fmt::format("{} {} = {}", a_record, a_pointer.empty() ? "(all of it)" : a_pointer, Quoted(value)),
+                    file, member);
                 change.record = a_record;
                 change.pointer = a_pointer;
                 change.value = value;

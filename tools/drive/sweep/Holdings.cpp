@@ -18,8 +18,7 @@ std::string Amounts(const Corvel::Item& a_item) {
     return fmt::format("{}/{}", a_item.amount, a_item.max);
 }
 
-void Flatten(const OrderedJson& a_json, const std::string& a_record, const std::string& a_pointer,
-             Holdings& o_held) {
+void Flatten(const OrderedJson& a_json, const std::string& a_record, const std::string& a_pointer, Holdings& o_held) {
     if (a_json.is_object() && !a_json.empty()) {
         for (const auto& [name, value] : a_json.items()) Flatten(value, a_record, a_pointer + '/' + name, o_held);
     } else if (a_json.is_array() && !a_json.empty()) {

@@ -44,7 +44,8 @@ std::string ReplaceAll(std::string_view a_text, std::string_view a_what, std::st
 
 Holdings HoldingsOf(const OrderedJson& a_json) {
     Holdings held;
-    for (const auto& [key, value] : a_json.items()) held[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    for (const auto& [key, value] : a_json.items())
+        held[key] = value.is_string() ? value.get<std::string>() : value.dump();
     return held;
 }
 
@@ -105,9 +106,13 @@ Runner::Runner(const SessionOptions& a_options, double a_clock, int a_jobs, std:
     : m_options(a_options), m_clock(a_clock), m_jobs(std::max(a_jobs, 1)), m_timeout(a_timeout) {}
 
 std::vector<std::string> Runner::Arguments(const Try& a_try) const {
-    std::vector<std::string> arguments = {fs::read_symlink("/proc/self/exe").string(), "--data-dir",
-                                          (a_try.folder / "data").string(), "--seed",
-                                          std::to_string(m_options.seed), "--fps", std::to_string(m_options.fps)};
+    std::vector<std::string> arguments = {fs::read_symlink("/proc/self/exe").string(),
+                                          "--data-dir",
+                                          (a_try.folder / "data").string(),
+                                          "--seed",
+                                          std::to_string(m_options.seed),
+                                          "--fps",
+                                          std::to_string(m_options.fps)};
     for (const fs::path& folder : m_options.launch.contentDirs) {
         arguments.emplace_back("--content");
         arguments.push_back(fs::absolute(folder).string());

@@ -1,8 +1,8 @@
 #include "tools/drive/sweep/Sweep.h"
 
 #include "platform/core/DateTime.h"
-#include "platform/core/TempDir.h"
 #include "platform/core/Strings.h"
+#include "platform/core/TempDir.h"
 #include "tools/drive/sweep/Changes.h"
 #include "tools/drive/sweep/SaveFile.h"
 #include "tools/drive/sweep/Verdict.h"
@@ -87,7 +87,8 @@ public:
         if (!CheckUndamaged(usual)) return;
 
         tries.clear();
-        for (std::size_t i = 0; i < changes.size(); ++i) tries.push_back(Prepare(changes[i], Plays(i), changes[i].member));
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            tries.push_back(Prepare(changes[i], Plays(i), changes[i].member));
         std::map<std::string, int> counts;
         int failed = 0;
         int unread = 0;
@@ -102,7 +103,8 @@ public:
             std::vector<std::string> said;
             for (const Finding& finding : verdict.Findings()) {
                 ++counts[finding.rule];
-                said.push_back(finding.detail.empty() ? finding.rule : fmt::format("{}: {}", finding.rule, finding.detail));
+                said.push_back(finding.detail.empty() ? finding.rule
+                                                      : fmt::format("{}: {}", finding.rule, finding.detail));
             }
             fmt::print("{}{}: {}\n", changes[a_index].name, played ? " (a level played)" : "", fmt::join(said, "; "));
             std::fflush(stdout);
@@ -128,7 +130,8 @@ private:
             return true;
         }
         // The backup that one more launch leaves.
-        Runner runner(m_session.Options(), LatestTime({m_save}) + 3600, 1, std::chrono::seconds(m_options.timeoutSeconds));
+        Runner runner(m_session.Options(), LatestTime({m_save}) + 3600, 1,
+                      std::chrono::seconds(m_options.timeoutSeconds));
         const Try launch = Prepare(Unchanged(m_save, ""), false);
         runner.Run({launch});
         const std::optional<std::string> after = ReadFile(launch.folder / "data" / "preferences.json");
@@ -186,8 +189,10 @@ private:
         for (const Outcome& outcome : a_usual) {
             if (!outcome.first || !outcome.second)
                 return Fail(fmt::format("the undamaged save did not play: {}{}", outcome.failure, outcome.crash));
-            for (const std::string& line : outcome.firstLines) m_report.Fail(fmt::format("the undamaged run: {}", line));
-            for (const std::string& line : outcome.secondLines) m_report.Fail(fmt::format("the undamaged run: {}", line));
+            for (const std::string& line : outcome.firstLines)
+                m_report.Fail(fmt::format("the undamaged run: {}", line));
+            for (const std::string& line : outcome.secondLines)
+                m_report.Fail(fmt::format("the undamaged run: {}", line));
         }
         const Verdict again(Unchanged(m_save, m_backup), a_usual[4], reference, false);
         if (!again.Findings().empty())

@@ -100,7 +100,8 @@ void Verdict::CompareValues() {
             const Value value = Get(held, key);
             const Value wanted = Get(expected, key);
             if (const auto must = m_change.musts.find(key); must != m_change.musts.end()) {
-                if (value != must->second) unkept.push_back(fmt::format("{} is {}, not {}", key, Say(value), must->second));
+                if (value != must->second)
+                    unkept.push_back(fmt::format("{} is {}, not {}", key, Say(value), must->second));
                 continue;
             }
             if (value == wanted || (m_change.MayBeFromBackup(key) && value == Get(fromBackup, key))) continue;
@@ -110,18 +111,18 @@ void Verdict::CompareValues() {
                 if (isEntry) changed.insert(key);
                 continue;
             }
-            const bool isNewcomer = !wanted && std::ranges::any_of(m_change.newcomers, [&](const std::string& a_prefix) {
-                                        return key.starts_with(a_prefix);
-                                    });
+            const bool isNewcomer =
+                !wanted && std::ranges::any_of(m_change.newcomers,
+                                               [&](const std::string& a_prefix) { return key.starts_with(a_prefix); });
             // What waits to be shown, the lobby shows again.
             if (isNewcomer || (!wanted && Hold::RecordOf(key) == Hold::NewItems)) continue;
             if (m_change.MayGrow(key) && value && wanted && ParseInt(*value) >= ParseInt(*wanted)) continue;
             // What the undamaged run's own level moved, a damaged squad may move otherwise, and it may move what the
             // other did not, so long as the first launch held it as the undamaged one did; it must still be there.
             const Value before = Get(*m_outcome.first, key);
-            const bool isMovedByPlay = isSecond && m_played &&
-                                       (Get(*usual.first, key) != wanted ||
-                                        (before != value && before == Get(*usual.first, key)));
+            const bool isMovedByPlay =
+                isSecond && m_played &&
+                (Get(*usual.first, key) != wanted || (before != value && before == Get(*usual.first, key)));
             if (isMovedByPlay && (value || !wanted)) continue;
             lost.push_back(fmt::format("{}{} is {}, not {}", key, isSecond ? " at the second launch" : "", Say(value),
                                        Say(wanted)));
