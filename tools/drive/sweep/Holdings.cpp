@@ -54,12 +54,14 @@ Holdings InGame() {
     holdStore(std::string(PlayerStore), *GameInstance::Store(), true);
     holdStore(std::string(NewItems), *GameInstance::NewItemsForUIProcessing(), false);
     for (const SubjectState& member : squad->subjects) {
-        // Members are known by their outfits, which are not shared.
-        const std::vector<Corvel::Item> bodies = member.equipmentStore->Items("EQUIP_BODY");
+        // Members are known by their outfits, which are not shared. A member read from an empty entry may have no
+        // store at all.
+        const std::vector<Corvel::Item> bodies =
+            member.equipmentStore ? member.equipmentStore->Items("EQUIP_BODY") : std::vector<Corvel::Item>();
         const std::string name =
             fmt::format("{} member {}", Squad, bodies.empty() ? "without a body" : bodies.front().id);
-        held[name] = member.id;
-        holdStore(name, *member.equipmentStore, true);
+        held[name] = member.equipmentStore ? member.id : member.id + " (with no store)";
+        if (member.equipmentStore) holdStore(name, *member.equipmentStore, true);
     }
     for (const auto& [piece, amount] : pieces) held[fmt::format("{} {}", Pieces, piece)] = std::to_string(amount);
     const auto* achievements = GameInstance::I().GetComponent<Corvel::Achievements>();
