@@ -8,6 +8,8 @@
 #include "tools/drive/Tour.h"
 #include "tools/drive/campaign/Campaign.h"
 #include "tools/drive/monkey/Monkey.h"
+#include "tools/drive/sweep/Launches.h"
+#include "tools/drive/sweep/Sweep.h"
 
 using namespace Qelvar::Drive;
 
@@ -21,6 +23,8 @@ struct Command {
     const char* summary;
     Action (*declare)(CLI::App&);
     bool bootsTheGame = true;
+    /// Only the driver runs it, and no one is told of it.
+    bool isHidden = false;
 };
 
 Action DeclareRun(CLI::App& o_app) {
@@ -91,6 +95,42 @@ Action DeclareTour(CLI::App& o_app) {
     return [folder](Session& a_session, Report& o_report) { RunTour(a_session, folder->as<std::string>(), o_report); };
 }
 
+Action DeclareSweep(CLI::App& o_app) {
+    const auto options = std::make_shared<SweepOptions>();
+    o_app.add_option("--save", options->save, "A preferences.json that a campaign made; its .bak is its backup")
+        ->required()
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
+    o_app.add_option("--jobs", options->jobs, "Changes tried side by side")
+        ->check(CLI::Range(1, 256))
+        ->type_name("N")
+        ->capture_default_str();
+    o_app.add_option("--sample", options->sample, "Tries only so many, spread evenly over all")->type_name("N");
+    o_app.add_option("--only", options->only, "Tries only the changes whose names hold this; repeat it for more")
+        ->allow_extra_args(false)
+        ->type_name("TEXT");
+    o_app.add_option("--changes", options->named, "Tries only the changes named in the file, one a line")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
+    o_app.add_option("--play-every", options->playEvery, "Plays a short level between the launches of every K-th")
+        ->check(CLI::NonNegativeNumber)
+        ->type_name("K")
+        ->capture_default_str();
+    o_app.add_option("--timeout", options->timeoutSeconds, "A try that takes longer hangs")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS")
+        ->capture_default_str();
+    o_app.add_flag("--list", options->list, "Names the changes, and tries none");
+    return [options](Session& a_session, Report& o_report) { RunSweep(a_session, *options, o_report); };
+}
+
+Action DeclareSweepLaunches(CLI::App& o_app) {
+    const auto options = std::make_shared<LaunchesOptions>();
+    o_app.add_option("--clock", options->clock, "The calendar at the first launch, in Unix seconds");
+    o_app.add_flag("--play", options->play, "Plays a short level between the launches");
+    return [options](Session& a_session, Report& o_report) { RunSweepLaunches(a_session, *options, o_report); };
+}
+
 constexpr Command Commands[] = {
     {"run", "Plays a scenario, and stops at the first line that fails", DeclareRun},
     {"check", "Loads all content and says what is wrong with it", DeclareCheck, false},
@@ -99,6 +139,9 @@ constexpr Command Commands[] = {
     {"monkey", "Plays at random, and stops at the first thing that goes wrong", DeclareMonkey},
     {"tour", "Takes a picture of every screen and every level, and checks their texts", DeclareTour},
     {"preview", "Draws a contact sheet of models or templates", DeclarePreview, false},
+    {"sweep", "Tries one change at a time to a save, and says which of them cost more than they may", DeclareSweep,
+     false},
+    {"sweep-launches", "One try of the sweep", DeclareSweepLaunches, true, true},
 };
 
 void AddSessionOptions(CLI::App& o_app, SessionOptions& o_options) {
@@ -130,8 +173,11 @@ int main(int a_count, char** a_arguments) try {
     app.fallthrough()->require_subcommand(1);
 
     std::vector<Action> actions;
-    for (const Command& command : Commands)
-        actions.push_back(command.declare(*app.add_subcommand(command.name, command.summary)));
+    for (const Command& command : Commands) {
+        CLI::App& subcommand = *app.add_subcommand(command.name, command.summary);
+        if (command.isHidden) subcommand.group("");
+        actions.push_back(command.declare(subcommand));
+    }
     if (const std::optional<int> exitCode = ParseCommandLine(app, a_count, a_arguments)) return *exitCode;
 
     for (std::size_t i = 0; i < actions.size(); ++i) {
