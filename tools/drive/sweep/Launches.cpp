@@ -51,7 +51,10 @@ public:
         if (!m_session.Until([] { return Sight::IsVisible("Map"); }, Patience)) return failed("the map did not open");
         if (!Sight::IsVisible("Go")) Tap("PrevLevel");
         if (!Tap("Go") || !m_session.Until(IsInLevel, Patience)) return failed("the level did not start");
+        m_session.Wait(1);
+        fmt::print(stderr, "{}\n", FightBeginsMark);
         m_bot.PlayUntil([] { return GameMode::I().Store->Has("STATS", "FRAG", 1); }, LongestFight);
+        fmt::print(stderr, "{}\n", FightEndsMark);
         ActionGameMode::Current()->GameOver();
         m_session.Wait(4);
         if (!Tap("Next")) return failed("the end screen leads nowhere");

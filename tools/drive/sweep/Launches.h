@@ -14,6 +14,10 @@ struct LaunchesOptions {
 
 /// Said on the error stream between the two launches, so that what each logged can be told apart.
 inline constexpr std::string_view SecondLaunchMark = "sweep: the second launch";
+/// Said around the fight of the short level, once the level has read what it reads of the save: a warning between them
+/// is the game's word on its play (a difficulty that rises with a squad made strong), not on the save.
+inline constexpr std::string_view FightBeginsMark = "sweep: the fight begins";
+inline constexpr std::string_view FightEndsMark = "sweep: the fight ends";
 
 /// Launches into the lobby and lets it commit, maybe plays a short level, and launches again. Adds `first` and
 /// `second`: what the game held after each launch.

@@ -60,10 +60,12 @@ Outcome Read(const Try& a_try, int a_status) {
     Outcome outcome;
     const std::string errors = ReadFile(a_try.folder / Errors);
     bool isSecond = false;
+    bool isFighting = false;
     for (const std::string_view line : Split(errors, '\n')) {
         if (line == SecondLaunchMark) isSecond = true;
+        if (line == FightBeginsMark || line == FightEndsMark) isFighting = line == FightBeginsMark;
         // The folder differs from try to try, and what the game says of it should not.
-        if (line.starts_with("warning: ") || line.starts_with("error: "))
+        if ((line.starts_with("warning: ") && !isFighting) || line.starts_with("error: "))
             (isSecond ? outcome.secondLines : outcome.firstLines)
                 .push_back(ReplaceAll(line, (a_try.folder / "data").string(), "DATA"));
         // The sanitizers go on after undefined behaviour, and so would a player's game.
