@@ -42,8 +42,7 @@ SquadDataPtr LoadSquad() {
     SquadDataPtr squad;
     if (GameInstance::Exist()) {
         squad = Persistence::GetEncrypted<SquadDataPtr>(
-            Constants::SaveKeys::SQUAD_DATA, nullptr,
-            [configs](SquadDataPtr& o_squad) {
+            Constants::SaveKeys::SQUAD_DATA, nullptr, [configs](SquadDataPtr& o_squad) {
                 return Persistence::MendedIf(configs && SaveRepair::Repair(*o_squad, *configs));
             });
     }

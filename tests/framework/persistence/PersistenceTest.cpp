@@ -262,8 +262,8 @@ TEST_F(RecordDamageTest, ARecordThatItsOwnerSaysHoldsNothingIsReadFromTheBackupW
     };
     Damage([] { Preferences::SetString("K_cr", Scrambled(R"({"books":["none"],"shelves":9})")); });
     EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend), Good);
-    EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("K_cr"), HasSubstr("holds nothing"),
-                                              HasSubstr("read from the backup"))));
+    EXPECT_THAT(Warnings(),
+                ElementsAre(AllOf(HasSubstr("K_cr"), HasSubstr("holds nothing"), HasSubstr("read from the backup"))));
     EXPECT_TRUE(IsKept());
     Frames();
     Restart();
@@ -373,7 +373,8 @@ TEST_F(RecordDamageTest, AnHourThatDoesNotReadOrIsBelowZeroCountsZeroWhereItStan
     Frames();
     Restart();
     EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
-    EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("/visitedTimes/3"), HasSubstr("2 hour(s) in all count 0 where"))));
+    EXPECT_THAT(Warnings(),
+                ElementsAre(AllOf(HasSubstr("/visitedTimes/3"), HasSubstr("2 hour(s) in all count 0 where"))));
     EXPECT_EQ(Preferences::GetString("VISITED_TIME"),
               R"({"visitedTimes":[1,1,1,0,1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,5,1,1,1]})");
     EXPECT_TRUE(IsKept());
