@@ -24,7 +24,14 @@ REGISTER_COMPONENT(Achievements)
 void Achievements::BeginPlay(Asset<AchievementsConfig> a_config) {
     m_config = a_config ? std::move(a_config) : std::make_shared<AchievementsConfig>();
     m_data = Persistence::GetEncrypted<std::shared_ptr<UserAchievementsData>>(
-        m_saveKey, nullptr, [this](std::shared_ptr<UserAchievementsData>& o_record) { return MendRecord(*o_record); });
+        m_saveKey, nullptr, [this](std::shared_ptr<UserAchievementsData>& o_record) {
+            // Every achievement of the configuration is written from the first play on: a table without any, while
+            // the configuration has some, lost them all.
+            if (o_record->dataTable.empty() && o_record->SetAsideEntries().empty() &&
+                !m_config->GetAllAchievementsIds().empty())
+                return Persistence::EMend::HOLDS_NOTHING;
+            return Persistence::MendedIf(MendRecord(*o_record));
+        });
     if (m_logEnable) Log::Warning(m_data ? "ACHIEVEMENTS DATA LOADED!" : "NEW ACHIEVEMENTS!");
     if (!m_data) m_data = std::make_shared<UserAchievementsData>();
     AddMissing(*m_data, *m_config);

@@ -57,13 +57,16 @@ int RateUsController::GetRateUsResult() {
 }
 
 bool RateUsController::IsRateUsDelayElapsed() {
-    // A time saved under a clock set ahead would hold the panel back for good: it reads as now.
-    const std::string saved = Persistence::GetEncrypted<std::string>(RateUsLastShow, {}, [](std::string& o_text) {
+    // Only a time is ever saved, so a text that is no time is damage. Without a copy that reads, the delay has
+    // elapsed: the zero time, which is what goes back into the store then. A time saved under a clock set ahead would
+    // hold the panel back for good: it reads as now.
+    const std::string saved = Persistence::GetEncrypted(RateUsLastShow, DateTime().ToString(), [](std::string& o_text) {
         const auto shown = DateTime::Parse(o_text);
-        if (!shown || *shown <= Clock::UtcNow()) return false;
+        if (!shown) return Persistence::EMend::HOLDS_NOTHING;
+        if (*shown <= Clock::UtcNow()) return Persistence::EMend::KEPT;
         Log::Warning("{}: {} is later than now, so it reads as now", RateUsLastShow, o_text);
         o_text = Clock::UtcNow().ToString();
-        return true;
+        return Persistence::EMend::MENDED;
     });
     const auto lastShow = DateTime::Parse(saved);
     return !lastShow || Clock::UtcNow().SecondsSince(*lastShow) >= RateUsDelaySec;

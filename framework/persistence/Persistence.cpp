@@ -175,7 +175,8 @@ RecordReading ReadForms(std::string_view a_key, bool a_isScrambled, const std::f
 
 /// The hours by their places: one that does not read counts 0 where it stands, and the list is made 24 long.
 VisitedTimesWrapper ReadVisits(JsonNode a_root) {
-    Detail::Judge(a_root, Detail::EKind::OBJECT, true, VisitedTimesWrapper::RequiredFields);
+    constexpr Detail::RequiredField Hours[] = {{VisitedTimesWrapper::RequiredFields[0], Detail::EKind::LIST}};
+    Detail::Judge(a_root, Detail::EKind::OBJECT, true, Hours);
     const JsonNode list = a_root.At("visitedTimes");
     const std::vector<JsonNode> hours = list.Items();
     if (hours.empty()) Detail::FailEmpty(a_root, "visitedTimes");
@@ -185,7 +186,10 @@ VisitedTimesWrapper ReadVisits(JsonNode a_root) {
     int unread = 0;
     for (std::size_t hour = 0; hour < std::min(hours.size(), VisitedTimesWrapper::Hours); ++hour) {
         try {
-            visits.visitedTimes[hour] = hours[hour].As<int>();
+            // A count is never below 0.
+            const int count = hours[hour].As<int>();
+            if (count < 0) hours[hour].Fail(fmt::format("{} visits is below 0", count));
+            visits.visitedTimes[hour] = count;
         } catch (const ReadError& error) {
             if (unread++ == 0) faults.emplace_back(error.what());
         }
@@ -245,15 +249,16 @@ bool IsOfKind(JsonNode a_node, EKind a_kind) {
 
 } // namespace
 
-void Judge(JsonNode a_root, EKind a_kind, bool a_hasFields, std::span<const std::string_view> a_required) {
+void Judge(JsonNode a_root, EKind a_kind, bool a_hasFields, std::span<const RequiredField> a_required) {
     if (a_root.IsNull()) a_root.Fail("the record is null");
     if (!IsOfKind(a_root, a_kind)) a_root.Fail(fmt::format("expected {} for the record", KindName(a_kind)));
     // A record that lists fields writes them all.
     if (a_hasFields && a_root.Members().empty()) a_root.Fail("the record is empty");
-    for (const std::string_view field : a_required) {
+    for (const auto& [field, kind] : a_required) {
         const std::optional<JsonNode> member = a_root.Find(field);
         if (!member) a_root.Fail(fmt::format("the record has no \"{}\"", field));
         if (member->IsNull()) member->Fail("the record holds nothing");
+        if (!IsOfKind(*member, kind)) member->Fail(fmt::format("expected {}", KindName(kind)));
     }
 }
 

@@ -73,10 +73,17 @@ constexpr EKind KindOf() {
         return EKind::ANY;
 }
 
+/// A member that a record requires, and the kind of JSON that the record writes for it.
+struct RequiredField {
+    std::string_view name;
+    EKind kind = EKind::ANY;
+};
+
 /// Throws `ReadError` for JSON that the game never writes for a `T`, of which nothing can be read: null, another kind,
 /// an empty object for a record that always writes its fields, or one that lacks a member that the record requires
-/// (`static constexpr std::array RequiredFields`, the members without which it holds nothing).
-void Judge(JsonNode a_root, EKind a_kind, bool a_hasFields, std::span<const std::string_view> a_required);
+/// (`static constexpr std::array RequiredFields`, the members without which it holds nothing) or holds it as another
+/// kind than the record writes.
+void Judge(JsonNode a_root, EKind a_kind, bool a_hasFields, std::span<const RequiredField> a_required);
 /// A required list that read as empty: a record that holds nothing.
 [[noreturn]] void FailEmpty(JsonNode a_root, std::string_view a_field);
 
@@ -84,10 +91,21 @@ template <class T>
 T ReadWhole(JsonNode a_root) {
     using Record = std::remove_const_t<typename Unwrapped<T>::Type>;
     constexpr bool hasRequired = requires { Record::RequiredFields; };
-    if constexpr (hasRequired)
-        Judge(a_root, KindOf<T>(), HasFields<Record>, Record::RequiredFields);
-    else
+    if constexpr (hasRequired) {
+        // Each by the kind of its own field, before a reader could take it for a field that keeps its default.
+        std::array<RequiredField, std::size(Record::RequiredFields)> required;
+        for (std::size_t i = 0; i < required.size(); ++i) required[i].name = Record::RequiredFields[i];
+        if constexpr (HasFields<Record>) {
+            ForEachField<Record>([&](std::string_view a_field, auto a_member) {
+                using Field = std::remove_cvref_t<decltype(std::declval<const Record&>().*a_member)>;
+                for (RequiredField& field : required)
+                    if (field.name == a_field) field.kind = KindOf<Field>();
+            });
+        }
+        Judge(a_root, KindOf<T>(), HasFields<Record>, required);
+    } else {
         Judge(a_root, KindOf<T>(), HasFields<Record>, {});
+    }
     T value = a_root.As<T>();
     if constexpr (hasRequired && HasFields<Record>) {
         const Record& record = RecordOf(value);
@@ -105,6 +123,21 @@ T ReadWhole(JsonNode a_root) {
 
 } // namespace Detail
 
+/// What an owner's mend made of a record that was read.
+enum class EMend {
+    /// Nothing needed mending.
+    KEPT,
+    /// Something was changed, and the record goes back into the store.
+    MENDED,
+    /// The record holds nothing that its owner ever writes: damage, read from the backup as any other.
+    HOLDS_NOTHING,
+};
+
+/// `MENDED` for a mend that changed something.
+constexpr EMend MendedIf(bool a_isChanged) {
+    return a_isChanged ? EMend::MENDED : EMend::KEPT;
+}
+
 /// How the reading of a record went.
 struct RecordReading {
     /// The record was read, from the save or from its backup.
@@ -121,22 +154,28 @@ void WriteRecord(std::string_view a_key, std::string_view a_json);
 /// Keeps the file as it was read beside the save, and puts the record into the store for the next commit.
 void WriteBack(std::string_view a_key, std::string_view a_json);
 
-/// Reads the record, judges it and fits it to this version with `a_mend`, a `bool(T&)` that says whether it changed
-/// anything. What was taken from the backup, repaired or mended is written back at once, and the file as it was read is
-/// kept beside the save. The default stands for a record that is absent from the save and its backup, or damaged in
-/// both. Ask for a `std::shared_ptr` or a `std::optional` to tell "no record" from an empty one.
+/// Reads the record, judges it and fits it to this version with `a_mend`, an `EMend(T&)` that is given each form that
+/// reads, until one does not hold nothing. What was taken from the backup, repaired or mended is written back at once,
+/// and the file as it was read is kept beside the save. The default stands for a record that is absent from the save
+/// and its backup, or damaged in both. Ask for a `std::shared_ptr` or a `std::optional` to tell "no record" from an
+/// empty one.
 template <class T, class Mend>
 T GetEncrypted(std::string_view a_key, T a_defaultValue, Mend&& a_mend) {
-    const RecordReading reading =
-        ReadRecord(a_key, [&a_defaultValue](JsonNode a_root) { a_defaultValue = Detail::ReadWhole<T>(a_root); });
-    const bool isMended = reading.isRead && a_mend(a_defaultValue);
+    bool isMended = false;
+    const RecordReading reading = ReadRecord(a_key, [&](JsonNode a_root) {
+        T value = Detail::ReadWhole<T>(a_root);
+        const EMend mend = a_mend(value);
+        if (mend == EMend::HOLDS_NOTHING) a_root.Fail("the record holds nothing");
+        isMended = mend == EMend::MENDED;
+        a_defaultValue = std::move(value);
+    });
     if (reading.mustWriteBack || isMended) WriteBack(a_key, ToJson(a_defaultValue));
     return a_defaultValue;
 }
 
 template <class T>
 T GetEncrypted(std::string_view a_key, T a_defaultValue = {}) {
-    return GetEncrypted(a_key, std::move(a_defaultValue), [](T&) { return false; });
+    return GetEncrypted(a_key, std::move(a_defaultValue), [](T&) { return EMend::KEPT; });
 }
 
 /// A record that is null writes nothing: the game never writes one.

@@ -24,11 +24,15 @@ PlayerData& Data() {
     return EngineState<PlayerData>();
 }
 
-/// The saved store, fitted to the configuration; null without a record.
+/// The saved store, fitted to the configuration; null without a record. The player's store always holds something,
+/// from the start's items on, while the new items may all have been seen.
 ItemStorePtr LoadStore(std::string_view a_key) {
     if (!GameInstance::Exist()) return nullptr;
     return Persistence::GetEncrypted<ItemStorePtr>(a_key, nullptr, [a_key](ItemStorePtr& o_store) {
-        return QelvarConfigs::I() && SaveRepair::Repair(*o_store, a_key, *QelvarConfigs::I());
+        if (a_key == Constants::SaveKeys::PLAYER_ITEM_STORE && o_store->Items().empty() &&
+            o_store->SetAsideItems().empty())
+            return Persistence::EMend::HOLDS_NOTHING;
+        return Persistence::MendedIf(QelvarConfigs::I() && SaveRepair::Repair(*o_store, a_key, *QelvarConfigs::I()));
     });
 }
 
@@ -38,8 +42,9 @@ SquadDataPtr LoadSquad() {
     SquadDataPtr squad;
     if (GameInstance::Exist()) {
         squad = Persistence::GetEncrypted<SquadDataPtr>(
-            Constants::SaveKeys::SQUAD_DATA, nullptr,
-            [configs](SquadDataPtr& o_squad) { return configs && SaveRepair::Repair(*o_squad, *configs); });
+            Constants::SaveKeys::SQUAD_DATA, nullptr, [configs](SquadDataPtr& o_squad) {
+                return Persistence::MendedIf(configs && SaveRepair::Repair(*o_squad, *configs));
+            });
     }
     if (!configs) return squad;
     if (!SquadStatics::IsValid(squad.get())) squad = configs->start->GetNewSquad();

@@ -1,6 +1,9 @@
 #include "framework/engage/RateUsController.h"
 #include "framework/engage/UIRateUs.h"
+#include "framework/persistence/Persistence.h"
+#include "framework/persistence/XOREncryption.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Preferences.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/Button.h"
 #include "tests/support/EngineTest.h"
@@ -22,9 +25,21 @@ protected:
                             "UIRateUs": { "Background": ".", "YesButton": "Yes", "NoButton": "No", "CloseButton": "Close" } },
             "children": { "Yes": { "components": { "Button": {} } }, "No": { "components": { "Button": {} } },
                           "Close": { "components": { "Button": {} } } } })");
+        SpawnController();
+    }
+
+    void SpawnController() {
         const auto json =
             R"({ "components": { "RateUsController": { "UIInfoPanelRef": "Popup", "RateUsPanelParent": "." } } })";
         m_controller = Spawn(json).GetComponent<RateUsController>();
+    }
+
+    /// The last show saved as this JSON, committed over the one before, which the backup then holds.
+    void SaveLastShow(std::string_view a_json) {
+        Preferences::SetString("RateUsLastShow_cr", XOREncryption::Encrypt(a_json, Persistence::CryptoKey()));
+        Frames();
+        Restart();
+        SpawnController();
     }
 
     ~RateUsTest() override { Clock::UseReal(); }
@@ -76,6 +91,34 @@ TEST_F(RateUsTest, ALastShowSavedUnderAClockSetAheadReadsAsNowWithOneWarning) {
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("RateUsLastShow: ")));
     Clock::Advance(3 * Day);
     EXPECT_TRUE(Asks());
+    EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(RateUsTest, ALastShowThatIsNoTimeIsReadFromTheBackupAndWithoutOneTheDelayHasElapsed) {
+    ASSERT_TRUE(Asks());
+    DoubleClick("No");
+    Frames();
+    for (const char* json : {R"("")", R"("sweep")"}) {
+        SCOPED_TRACE(json);
+        SaveLastShow(json);
+        EXPECT_FALSE(m_controller->IsRateUsDelayElapsed()) << "the backup's time, just now";
+        EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("RateUsLastShow_cr"), HasSubstr("read from the backup"))));
+        Frames();
+        Restart();
+        SpawnController();
+        EXPECT_FALSE(m_controller->IsRateUsDelayElapsed());
+        EXPECT_THAT(Warnings(), IsEmpty());
+    }
+
+    // Damaged in both: the delay has elapsed, and the next launch reads that without a word.
+    SaveLastShow("true");
+    SaveLastShow(R"("sweep")");
+    EXPECT_TRUE(m_controller->IsRateUsDelayElapsed());
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("starts afresh")));
+    Frames();
+    Restart();
+    SpawnController();
+    EXPECT_TRUE(m_controller->IsRateUsDelayElapsed());
     EXPECT_THAT(Warnings(), IsEmpty());
 }
 

@@ -176,6 +176,9 @@ TEST_F(RecordDamageTest, ARecordThatHoldsNothingOrIsMissingIsReadFromTheBackupAn
         {"no list", [] { Preferences::SetString("K_cr", Scrambled(R"({"shelves":2})")); }},
         {"a null list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":null})")); }},
         {"an empty list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":[]})")); }},
+        {"an object for the list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":{},"shelves":2})")); }},
+        {"a text for the list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":"","shelves":2})")); }},
+        {"a number for the list", [] { Preferences::SetString("K_cr", Scrambled(R"({"books":0,"shelves":2})")); }},
         {"an empty text", [] { Preferences::SetString("K_cr", ""); }},
         {"a number for the text", [] { Preferences::SetInt("K_cr", 3); }},
         {"not Base64", [] { Preferences::SetString("K_cr", "not base 64!"); }},
@@ -237,9 +240,9 @@ TEST_F(RecordDamageTest, ANumberOfAnotherKindIsReadFromTheBackupAndWithoutOneSta
 TEST_F(RecordDamageTest, AMendIsWrittenBackAndKeepsTheFileOnce) {
     Damage([] {});
     const auto mend = [](Shelf& o_shelf) {
-        if (o_shelf.shelves <= 1) return false;
+        if (o_shelf.shelves <= 1) return Persistence::EMend::KEPT;
         o_shelf.shelves = 1;
-        return true;
+        return Persistence::EMend::MENDED;
     };
     EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend).shelves, 1);
     EXPECT_TRUE(IsKept());
@@ -249,6 +252,33 @@ TEST_F(RecordDamageTest, AMendIsWrittenBackAndKeepsTheFileOnce) {
     EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend).shelves, 1);
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "preferences.json.damaged.2"));
     EXPECT_THAT(Warnings(), IsEmpty());
+}
+
+TEST_F(RecordDamageTest, ARecordThatItsOwnerSaysHoldsNothingIsReadFromTheBackupWithOneWarning) {
+    // What holds nothing is the owner's to say: here a shelf without books, which the type itself would read.
+    const auto mend = [](Shelf& o_shelf) {
+        if (o_shelf.books == std::vector<std::string>{"none"}) return Persistence::EMend::HOLDS_NOTHING;
+        return Persistence::EMend::KEPT;
+    };
+    Damage([] { Preferences::SetString("K_cr", Scrambled(R"({"books":["none"],"shelves":9})")); });
+    EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend), Good);
+    EXPECT_THAT(Warnings(),
+                ElementsAre(AllOf(HasSubstr("K_cr"), HasSubstr("holds nothing"), HasSubstr("read from the backup"))));
+    EXPECT_TRUE(IsKept());
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted("K", Shelf(), mend), Good);
+    EXPECT_THAT(Warnings(), IsEmpty()) << "the backup's record was written back";
+    ForgetKeptFiles();
+
+    // Nothing in the backup either: the default, once.
+    Preferences::SetString("K_cr", Scrambled(R"({"books":["none"]})"));
+    Frames();
+    Preferences::SetInt("OTHER", 1);
+    Frames();
+    Restart();
+    EXPECT_EQ(Persistence::GetEncrypted("K", Shelf{{}, 4}, mend), (Shelf{{}, 4}));
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("starts afresh")));
 }
 
 TEST_F(RecordDamageTest, TheInstallationsKeyIsTheOneThatReadsTheRecordsAndNeverANewOne) {
@@ -334,17 +364,19 @@ TEST_F(PersistenceTest, TheFavouriteHourAndTheCountCopeWithAnyRecord) {
     }
 }
 
-TEST_F(RecordDamageTest, AnHourThatDoesNotReadCountsZeroWhereItStandsAndTheMendIsWrittenBack) {
+TEST_F(RecordDamageTest, AnHourThatDoesNotReadOrIsBelowZeroCountsZeroWhereItStandsAndTheMendIsWrittenBack) {
     std::vector<std::string> hours(24, "1");
     hours[3] = "\"x\"";
+    hours[7] = "-1";
     hours[20] = "5";
     Preferences::SetString("VISITED_TIME", fmt::format(R"({{"visitedTimes":[{}]}})", fmt::join(hours, ",")));
     Frames();
     Restart();
     EXPECT_EQ(Persistence::GetMostVisitedTime(), 20);
-    EXPECT_THAT(Warnings(), ElementsAre(AllOf(HasSubstr("/visitedTimes/3"), HasSubstr("where"))));
+    EXPECT_THAT(Warnings(),
+                ElementsAre(AllOf(HasSubstr("/visitedTimes/3"), HasSubstr("2 hour(s) in all count 0 where"))));
     EXPECT_EQ(Preferences::GetString("VISITED_TIME"),
-              R"({"visitedTimes":[1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,5,1,1,1]})");
+              R"({"visitedTimes":[1,1,1,0,1,1,1,0,1,1,1,1,1,1,1,1,1,1,1,1,5,1,1,1]})");
     EXPECT_TRUE(IsKept());
     Frames();
     Restart();

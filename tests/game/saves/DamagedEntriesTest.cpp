@@ -319,6 +319,13 @@ std::vector<RecordDamage> RecordDamages() {
             {"AList", scrambled("[]")},
             {"NotBase64", [](Json& o_file, const std::string& a_key) { o_file[a_key] = "not Base64!"; }},
             {"TableNull", scrambled(fmt::format(R"({{"{}":null}})", table))},
+            // What a reader would take for a table of another kind that keeps its default.
+            {"TableAText", scrambled(fmt::format(R"({{"{}":""}})", table))},
+            {"TableANumber", scrambled(fmt::format(R"({{"{}":0}})", table))},
+            {"TableTheOtherContainer",
+             scrambled(fmt::format(R"({{"{}":{}}})", table, record == Members ? "{}" : "[]"))},
+            // Reads, and holds nothing of the player's: no items, no achievement while the configuration has some.
+            {"TableEmpty", scrambled(fmt::format(R"({{"{}":{}}})", table, record == Members ? "[]" : "{}"))},
             {"UnderItsPlainName",
              [](Json& o_file, const std::string& a_key) {
                  o_file[a_key.substr(0, a_key.size() - 3)] = o_file[a_key];
@@ -437,10 +444,10 @@ TEST_F(RecordDamageTest, ASwitchDamagedInTheSaveIsReadFromTheBackupAndWrittenBac
     EXPECT_FALSE(fs::exists(m_folder.Path() / "preferences.json.damaged.2"));
 }
 
-TEST_F(RecordDamageTest, AVisitsHourThatDoesNotReadCountsZeroWhereItStands) {
+TEST_F(RecordDamageTest, AVisitsHourThatDoesNotReadOrIsBelowZeroCountsZeroWhereItStands) {
     Json file = Json::parse(FileOf(Veteran()));
     Json hours = Json::array();
-    for (int hour = 0; hour < 24; ++hour) hours.push_back(hour == 3 ? Json("x") : Json(100 + hour));
+    for (int hour = 0; hour < 24; ++hour) hours.push_back(hour == 3 ? Json("x") : Json(hour == 5 ? -1 : 100 + hour));
     file["VISITED_TIME"] = Json({{"visitedTimes", hours}}).dump();
     HoldAfterLaunchOn(file.dump());
     EXPECT_THAT(m_log.Take(ELevel::Warning), ElementsAre(HasSubstr("VISITED_TIME")));
@@ -452,7 +459,7 @@ TEST_F(RecordDamageTest, AVisitsHourThatDoesNotReadCountsZeroWhereItStands) {
     ASSERT_EQ(saved["visitedTimes"].size(), 24U);
     for (int hour = 0; hour < 24; ++hour) {
         // One visit is counted at the hour of the first launch.
-        const int before = hour == 3 ? 0 : 100 + hour;
+        const int before = hour == 3 || hour == 5 ? 0 : 100 + hour;
         EXPECT_THAT(saved["visitedTimes"][hour].get<int>(), AnyOf(before, before + 1)) << hour;
     }
 }
