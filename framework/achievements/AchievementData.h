@@ -48,6 +48,11 @@ struct AchievementData {
     static constexpr std::array LevelFields{std::string_view("level"), std::string_view("minMax"),
                                             std::string_view("reward"), std::string_view("payLoad")};
 
+    /// A progress as the saved record bounds it: the game keeps it there wherever it changes it.
+    static int BoundedProgress(std::int64_t a_progress) {
+        return static_cast<int>(WithinFieldBounds<AchievementData>("currentProgress", a_progress));
+    }
+
     int GetUnclaimedRewardsAmount() const { return static_cast<int>(unclaimedReward.size()); }
     bool HasUnclaimedReward() const { return !unclaimedReward.empty(); }
     void AddUnclaimedReward(int a_level);

@@ -1,6 +1,5 @@
 #include "framework/achievements/UserAchievementsData.h"
 
-#include "framework/core/Saturating.h"
 #include "framework/persistence/SavedOrder.h"
 #include "platform/core/Clock.h"
 
@@ -37,7 +36,9 @@ AchievementPtr UserAchievementsData::UpdateProgress(const AchievementsConfig& a_
         return nullptr;
     }
 
-    entry->currentProgress = a_set ? a_progressDelta : SaturatingAdd(entry->currentProgress, a_progressDelta);
+    const std::int64_t progress =
+        a_set ? a_progressDelta : static_cast<std::int64_t>(entry->currentProgress) + a_progressDelta;
+    entry->currentProgress = AchievementData::BoundedProgress(progress);
     entry->lastUpdateDT = Clock::UtcNow();
 
     AchievementPtr reached = a_config.GetByProgress(a_achId, entry->currentProgress);

@@ -150,9 +150,13 @@ void ItemStore::ReadData(JsonNode a_data) {
     for (const auto& [type, items] : groups) {
         TolerateRead(items, "the items of the type were dropped", [&] {
             if (!IsPlainName(type)) items.Fail("the type is not a plain name");
-            for (const auto& [id, node] : items.Members()) {
+            // The store drops a type with its last entry, and writes every field of an entry: neither is ever empty.
+            const auto entries = items.Members();
+            if (entries.empty()) items.Fail("the type holds no items");
+            for (const auto& [id, node] : entries) {
                 TolerateRead(node, "the entry was dropped", [&] {
                     if (!node.IsObject()) node.Fail("expected an item");
+                    if (node.Members().empty()) node.Fail("the item is empty");
                     if (!IsPlainName(id)) node.Fail("the id is not a plain name");
                     // The keys decide what an entry is, so that a damaged record cannot break the table.
                     auto entry = std::make_shared<Item>(node.As<Item>());

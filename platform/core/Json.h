@@ -172,6 +172,13 @@ void Take(T& o_to, const T& a_from) {
 
 } // namespace Detail
 
+/// A whole number as a saved record of `T` bounds the field, so that what the game writes reads back as it was.
+template <class T>
+std::int64_t WithinFieldBounds(std::string_view a_name, std::int64_t a_value) {
+    const std::optional<FieldBounds> bounds = Detail::BoundsOf<T>(a_name);
+    return bounds ? std::clamp(a_value, bounds->min, bounds->max) : a_value;
+}
+
 /// False when the record has no such field.
 template <HasFields T>
 bool ReadField(std::string_view a_name, JsonNode a_node, T& o_record) {

@@ -21,4 +21,23 @@ void SquadData::UpdateData(const std::vector<Ref<Subject>>& a_subjects) {
     }
 }
 
+void SquadData::ReadJson(JsonNode a_node) {
+    ReadFields(a_node, *this, {.read = [&](std::string_view a_field, JsonNode a_value) {
+                   if (a_field != "subjects" || a_node.IsAuthored() || !a_value.IsArray()) return false;
+                   subjects.clear();
+                   for (const JsonNode item : a_value.Items()) {
+                       const bool isLeader = subjects.empty();
+                       const bool isRead =
+                           TolerateRead(item, isLeader ? "a new leader takes its place" : "the member was dropped",
+                                        [&] { ReadValue(item, subjects.emplace_back()); });
+                       if (isRead) continue;
+                       subjects.pop_back();
+                       if (!isLeader) continue;
+                       // What follows from the fault was told with it.
+                       subjects.emplace_back().unknownFields.SetMended();
+                   }
+                   return true;
+               }});
+}
+
 } // namespace Qelvar

@@ -18,6 +18,11 @@ struct SquadData {
     /// Replaces the list with the states of these units. A unit keeps what another version saved with its member.
     void UpdateData(const std::vector<Ref<Subject>>& a_subjects);
 
+    /// The list is read by position, and the first place is the leader's: a leader that does not read leaves its
+    /// place to a member without an id, for the squad's repair to make the leader. Another member that does not read
+    /// is dropped alone.
+    void ReadJson(JsonNode a_node);
+
     RECORD_FIELDS(SquadData, subjects)
 };
 

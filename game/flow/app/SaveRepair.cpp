@@ -90,26 +90,26 @@ void RepairItems(ItemStore& o_store, bool a_worn, const QelvarConfigs& a_configs
     }
 }
 
-/// The squad's place says who a member whose id did not read is.
+/// The squad is a list by position: the first place is the leader's, and every other an ally's, or a member that other
+/// content may know.
 void RepairRoles(std::vector<SubjectState>& o_members, bool a_isTold, const QelvarConfigs& a_configs,
                  Faults& o_faults) {
     using Constants::Subject::ALLY;
     using Constants::Subject::PLAYER;
     const auto isKnown = [&](const SubjectState& a_member) { return !!a_configs.subjects->Get(a_member.id, false); };
 
-    const bool hasLeader = std::ranges::find(o_members, PLAYER, &SubjectState::id) != o_members.end();
+    if (o_members.empty()) {
+        o_faults.Add("the squad did not begin with", PLAYER, a_isTold);
+        o_members.emplace_back().id = PLAYER;
+    }
     for (SubjectState& member : o_members) {
         if (!member.id.empty()) continue;
-        member.id = &member == &o_members.front() && !hasLeader ? PLAYER : ALLY;
+        member.id = &member == &o_members.front() ? PLAYER : ALLY;
         o_faults.Add("gave its place's id to", member.id, member.unknownFields.IsMended());
     }
-    auto leader = std::ranges::find(o_members, PLAYER, &SubjectState::id);
-    if (leader != o_members.begin() || o_members.empty()) {
-        o_faults.Add("the squad did not begin with", PLAYER, a_isTold);
-        if (leader == o_members.end()) leader = std::ranges::find_if(o_members, isKnown);
-        if (leader == o_members.end()) leader = o_members.emplace(o_members.end());
-        leader->id = PLAYER;
-        std::rotate(o_members.begin(), leader, leader + 1);
+    if (SubjectState& leader = o_members.front(); leader.id != PLAYER) {
+        o_faults.Add("made the leader of", leader.id, leader.unknownFields.IsMended());
+        leader.id = PLAYER;
     }
     if (std::ssize(o_members) > MAX_SQUAD_SIZE) {
         o_faults.Add("the squad was full before", o_members[MAX_SQUAD_SIZE].id);
@@ -152,6 +152,15 @@ bool AwaitsAnotherLadder(const AchievementData& a_entry, const AchievementsConfi
     return a_entry.level != AchievementData::UnknownLevel && !a_config.Get(a_entry.id, a_entry.level, false);
 }
 
+/// The game levels up with every update and takes the new level's range with it. An entry saved with the range of the
+/// level that its progress reaches, under a lower level, was damaged in its level. One whose range is another was saved
+/// under a ladder tuned since, and its next update pays the levels that the ladder now says it reached.
+bool IsBelowItsRange(const AchievementData& a_entry, const AchievementsConfig& a_config) {
+    const AchievementPtr reached = a_config.GetByProgress(a_entry.id, a_entry.currentProgress);
+    return reached->level > a_entry.level && reached->minMax.x == a_entry.minMax.x &&
+           reached->minMax.y == a_entry.minMax.y;
+}
+
 /// The ladder's level data goes into the saved entry, which keeps the player's progress, time, waiting rewards and
 /// whatever another version saved with it: the range and the reward may have been tuned since, for a good reason.
 void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_config, Faults& o_faults) {
@@ -165,11 +174,17 @@ void RepairAchievement(AchievementData& o_entry, const AchievementsConfig& a_con
             if (isPayable(waiting + 1)) level = std::max(level, waiting + 1);
         o_entry.level = level;
         o_faults.Add("worked out the level of", o_entry.id, isTold);
+    } else if (IsBelowItsRange(o_entry, a_config)) {
+        // The rewards up to the level that the entry was saved at were queued then, and what waits of them still waits.
+        o_entry.level = a_config.GetByProgress(o_entry.id, o_entry.currentProgress)->level;
+        o_faults.Add("raised to its progress the level of", o_entry.id, isTold);
     }
     o_entry.TakeLevel(*a_config.Get(o_entry.id, o_entry.level, false));
-    // A progress that cannot be, or one below the level worked out, is the least that the level took; one below the
-    // start of a level that was saved may well be, for the ladder may have been tuned since.
-    if (o_entry.currentProgress < 0 || (!isLevelKnown && o_entry.currentProgress < o_entry.minMax.x)) {
+    // A progress that cannot be, or one below the level worked out, is the least that the level took. No update leaves
+    // 0 above the level that starts there, for each that sets a progress sets at least 1; but another progress below
+    // the start of a level that was saved is the game's own (a streak that began again), or a ladder tuned since.
+    const bool isBelowStart = o_entry.currentProgress < o_entry.minMax.x;
+    if (o_entry.currentProgress < 0 || (isBelowStart && (!isLevelKnown || o_entry.currentProgress == 0))) {
         if (isLevelKnown) o_faults.Add("mended the progress of", o_entry.id, isTold);
         o_entry.currentProgress = std::max(o_entry.minMax.x, 0);
     }

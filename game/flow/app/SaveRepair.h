@@ -24,13 +24,15 @@ inline constexpr int MaxUpgradeLevel = 9999;
 /// is. `a_record` is what the warning calls the store.
 bool Repair(ItemStore& o_store, std::string_view a_record, const QelvarConfigs& a_configs);
 
-/// Gives one fully equipped leader and then allies who have a body, no more than fit in a squad. A member whose id did
-/// not read is the leader in the first place of a squad that names none, and an ally otherwise. A member with an
-/// unknown id stays, since other content may know it; so does a piece that the configuration does not know, set aside,
-/// which counts as the piece of its type: in play the start's piece stands in for it.
+/// Gives one fully equipped leader and then allies who have a body, no more than fit in a squad. The first member is
+/// the leader, whatever its id says, and one without an id the start's; any other member whose id did not read is an
+/// ally. Another member with an unknown id stays, since other content may know it; so does a piece that the
+/// configuration does not know, set aside, which counts as the piece of its type: in play the start's piece stands in
+/// for it.
 bool Repair(SquadData& o_squad, const QelvarConfigs& a_configs);
 
-/// Takes the ladder's level into each achievement, working the level out from the progress where it did not read.
+/// Takes the ladder's level into each achievement, working the level out from the progress where it did not read or
+/// falls short of the level whose range it was saved with and its progress reaches, and keeping the waiting rewards.
 /// Sets aside the achievements that the configuration does not have, or whose level it lacks (another version's
 /// ladder), and the waiting rewards of levels that it lacks, so that they are paid once a ladder that has those levels
 /// is back; meanwhile the achievement counts and pays what the ladder has.

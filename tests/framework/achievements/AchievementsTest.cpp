@@ -38,7 +38,23 @@ TEST_F(AchievementLadder, ClimbsWithProgressAndNeverFalls) {
         EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->level, level);
         EXPECT_EQ(achievements.UnclaimedRewardsCount(), level);
     }
-    EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, INT_MAX);
+    EXPECT_EQ(achievements.UserAchData()->Get("KILLS")->currentProgress, Item::MaxAmount);
+}
+
+TEST_F(AchievementLadder, AProgressAddedOrSetBeyondItsBoundsStaysWhereTheRecordReadsIt) {
+    for (const auto [value, set] : {std::pair{INT_MAX, true}, {Item::MaxAmount, false}}) {
+        SCOPED_TRACE(value);
+        Achievements& before = Begin();
+        before.UpdateAchievementProgress_Internal("KILLS", Item::MaxAmount, true);
+        before.UpdateAchievementProgress_Internal("KILLS", value, set);
+        const int progress = before.UserAchData()->Get("KILLS")->currentProgress;
+
+        Restart();
+        const Achievements& after = Begin();
+        EXPECT_EQ(after.UserAchData()->Get("KILLS")->currentProgress, progress);
+        EXPECT_THAT(Warnings(), IsEmpty()) << "what the game wrote reads back as it was";
+        Restart();
+    }
 }
 
 TEST_F(AchievementLadder, AJumpIsOneLevelUpWhoseRewardsAreClaimedOldestFirstAcrossRestarts) {

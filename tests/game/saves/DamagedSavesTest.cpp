@@ -132,14 +132,14 @@ std::vector<Damage> Damages() {
     };
     return {
         {"NullAndMissingFields",
-         {{Player, R"({"Data":{"LEVEL":{"PROGRESS_0":{}},"CURRENCY":null,"SQUAD":{"SLOT":null}}})"},
+         {{Player, R"({"Data":{"LEVEL":{"PROGRESS_0":{"max":null}},"CURRENCY":null,"SQUAD":{"SLOT":null}}})"},
           {NewItems, "null"},
           {Members, R"({"subjects":[{"id":null},{"id":"SUBJECT_PLAYER"},{"id":"SUBJECT_ALLY","equipmentStore":{}}]})"}},
          "SQUAD_DATA was repaired",
          3},
         {"NoMembers", {{Members, R"({"subjects":null})"}}, "holds nothing"},
-        {"NoLeader", {{Members, T::SquadOf({ally, ally})}}, "did not begin with", 2},
-        {"NobodyKnown", {{Members, T::SquadOf({T::Member("../subjects/enemy")})}}, "is unknown"},
+        {"NoLeader", {{Members, T::SquadOf({ally, ally})}}, "made the leader of", 2},
+        {"NobodyKnown", {{Members, T::SquadOf({T::Member("../subjects/enemy")})}}, "made the leader of"},
         {"AHundredLeaders", {{Members, T::SquadOf(std::vector(100, leader))}}, "was full", 7},
         {"ABossInTheSquad", {{Members, T::SquadOf({leader, T::Member("BOSS_YETI")})}}, "made an ally", 2},
         {"UnknownAndHostileIds",
