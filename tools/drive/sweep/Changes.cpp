@@ -85,6 +85,12 @@ void JudgeEntry(Change& o_change, const std::string& a_record, const OrderedJson
             o_change.entries.push_back(fmt::format("{} {}", a_record, pair));
             if (ownsPieces) o_change.entries.push_back(fmt::format("{} {}", Hold::Pieces, pair));
         };
+        // More squad slots bring recruits, who wear the spares.
+        if (a_record == Hold::PlayerStore && at[1] == "SQUAD") {
+            o_change.prefixes.push_back(fmt::format("{} EQUIP_", Hold::PlayerStore));
+            o_change.newcomers.push_back(fmt::format("{} member ", Hold::Squad));
+            o_change.mayGrow.push_back(fmt::format("{} ", Hold::Pieces));
+        }
         if (at.size() >= 3) return item(at[2]);
         const OrderedJson& group = a_json["Data"][at[1]];
         if (group.is_object())
@@ -176,6 +182,7 @@ private:
         change.backup = m_backup;
         const auto member = a_file.Members().find(a_member);
         if (member != a_file.Members().end()) change.memberText = member->dump();
+        change.isChosenAnew = a_member.starts_with(Hold::SelectedLevel);
         change.member = std::move(a_member);
         return change;
     }

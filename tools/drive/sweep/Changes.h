@@ -30,6 +30,8 @@ struct Change {
     /// The file's member that was changed, and its text as changed: the game may leave what it never read.
     std::string member;
     std::optional<std::string> memberText;
+    /// The change is to a record that the game chooses anew before it ever reads it: its own values are no loss.
+    bool isChosenAnew = false;
 
     /// For a value set inside a record: the record, the place, and what stood there.
     std::string record;

@@ -19,6 +19,9 @@ inline constexpr std::string_view NewItems = "ItemStore_NewItems";
 inline constexpr std::string_view Squad = "SQUAD_DATA";
 inline constexpr std::string_view Achievements = "Corvel_Achievements";
 inline constexpr std::string_view Pieces = "pieces";
+/// The level that the map shows first: chosen again from the player's progress whenever the map opens, which is the
+/// only way into a level, and read only in a level, so that what stood there before is never read.
+inline constexpr std::string_view SelectedLevel = "SELECTED_LEVEL";
 /// The language as the game took it, beside the value that the file holds.
 inline constexpr std::string_view LanguageAsRead = "LANG (as read)";
 /// Says what the save is when it is not a file that reads.

@@ -50,13 +50,14 @@ public:
         m_bot.WalkTo(Sight::FindInWorld("MapZone"), 0.5F);
         if (!m_session.Until([] { return Sight::IsVisible("Map"); }, Patience)) return failed("the map did not open");
         if (!Sight::IsVisible("Go")) Tap("PrevLevel");
-        if (!Tap("Go") || !m_session.Until(IsInLevel, Patience)) return failed("the level did not start");
-        m_session.Wait(1);
+        // The map has chosen the level anew, and the lobby has read every other record.
+        if (!Tap("Go")) return failed("the map leads nowhere");
         fmt::print(stderr, "{}\n", FightBeginsMark);
+        if (!m_session.Until(IsInLevel, Patience)) return failed("the level did not start");
         m_bot.PlayUntil([] { return GameMode::I().Store->Has("STATS", "FRAG", 1); }, LongestFight);
-        fmt::print(stderr, "{}\n", FightEndsMark);
         ActionGameMode::Current()->GameOver();
         m_session.Wait(4);
+        fmt::print(stderr, "{}\n", FightEndsMark);
         if (!Tap("Next")) return failed("the end screen leads nowhere");
         return true;
     }

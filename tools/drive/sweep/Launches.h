@@ -14,8 +14,9 @@ struct LaunchesOptions {
 
 /// Said on the error stream between the two launches, so that what each logged can be told apart.
 inline constexpr std::string_view SecondLaunchMark = "sweep: the second launch";
-/// Said around the fight of the short level, once the level has read what it reads of the save: a warning between them
-/// is the game's word on its play (a difficulty that rises with a squad made strong), not on the save.
+/// Said around the short level, from its start to its end screen: the lobby has read every record before, and the map
+/// has chosen the one that the level reads, so that a warning between them is the game's word on its play (a
+/// difficulty that rises with a squad made strong), not on the save.
 inline constexpr std::string_view FightBeginsMark = "sweep: the fight begins";
 inline constexpr std::string_view FightEndsMark = "sweep: the fight ends";
 

@@ -97,6 +97,7 @@ void Verdict::CompareValues() {
         for (const Holdings* holdings : {&held, &expected})
             for (const std::string& key : *holdings | std::views::keys) keys.insert(key);
         for (const std::string& key : keys) {
+            if (m_change.isChosenAnew && Hold::RecordOf(key) == Hold::SelectedLevel) continue;
             const Value value = Get(held, key);
             const Value wanted = Get(expected, key);
             if (const auto must = m_change.musts.find(key); must != m_change.musts.end()) {
@@ -124,6 +125,8 @@ void Verdict::CompareValues() {
                 isSecond && m_played &&
                 (Get(*usual.first, key) != wanted || (before != value && before == Get(*usual.first, key)));
             if (isMovedByPlay && (value || !wanted)) continue;
+            // What only the undamaged run's level made, a level played on another save need not make.
+            if (isSecond && m_played && !Get(*usual.first, key)) continue;
             lost.push_back(fmt::format("{}{} is {}, not {}", key, isSecond ? " at the second launch" : "", Say(value),
                                        Say(wanted)));
         }
