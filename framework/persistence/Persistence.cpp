@@ -24,6 +24,8 @@ constexpr std::string_view SoundsKey = "SFXOnOff";
 constexpr std::string_view MusicKey = "BGMusicOnOff";
 
 constexpr double SecondsBetweenVisits = 30 * 60;
+/// The last visit is a local time: a flight across the time zones puts it up to this far ahead of the local clock.
+constexpr double MostHoursBetweenTimeZones = 26;
 constexpr int DefaultVisitHour = 11;
 
 std::string ScrambledKey(std::string_view a_key) {
@@ -339,8 +341,8 @@ bool IsFirstTimePlaying() {
 
 DateTime GetLastActiveTime() {
     const DateTime last = GetTimeFromPersistByKey(LastActiveKey, false);
-    if (last <= Clock::Now()) return last;
-    // Saved under a clock set ahead: left as it is, no visit would ever count again.
+    if (last <= Clock::Now().AddHours(MostHoursBetweenTimeZones)) return last;
+    // Saved under a clock set ahead: left as it is, no visit would count again for as long.
     Preferences::KeepAsLoaded();
     Log::Warning("{}: {} is later than now, so it reads as now", LastActiveKey, Preferences::GetString(LastActiveKey));
     SetLastActiveTime();

@@ -330,6 +330,12 @@ TEST_F(PersistenceTest, VisitsCountByLocalHourAtMostEveryHalfHour) {
 }
 
 TEST_F(PersistenceTest, ALastVisitSavedUnderAClockSetAheadReadsAsNowSoThatVisitsCountAgain) {
+    // A day ahead is a flight westwards, which the local time of the last visit may well show.
+    Preferences::SetString("LAST_ACTIVE_TIME", "05/11/2024 20:00");
+    Persistence::AddVisitedTime(Clock::Now());
+    EXPECT_THAT(Warnings(), IsEmpty());
+    EXPECT_EQ(Preferences::GetString("LAST_ACTIVE_TIME"), "05/11/2024 20:00");
+
     Preferences::SetString("LAST_ACTIVE_TIME", "05/31/2099 10:00");
     Persistence::AddVisitedTime(Clock::Now());
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("LAST_ACTIVE_TIME: 05/31/2099 10:00 is later than now")));
