@@ -55,6 +55,13 @@ std::optional<std::string> CountIn(std::string_view a_held, std::string_view a_f
     return std::nullopt;
 }
 
+/// What the game keeps for content that it lacks, another version's say, it tells on every launch while it lacks it: a
+/// notice of what is kept, which needs no copy and is no repair.
+bool IsNoticeOfKeptContent(const std::string& a_line) {
+    return a_line.find("keeps what the content does not know") != std::string::npos ||
+           a_line.find("is unknown and stays behind") != std::string::npos;
+}
+
 } // namespace
 
 std::vector<std::string> NewLines(const std::vector<std::string>& a_lines, const std::vector<std::string>& a_usual) {
@@ -170,8 +177,10 @@ bool Verdict::IsTakenAsWritten() const {
 }
 
 void Verdict::CountWarnings() {
-    const std::vector<std::string> first = NewLines(m_outcome.firstLines, m_undamaged.save.firstLines);
-    const std::vector<std::string> second = NewLines(m_outcome.secondLines, m_undamaged.save.secondLines);
+    std::vector<std::string> first = NewLines(m_outcome.firstLines, m_undamaged.save.firstLines);
+    std::vector<std::string> second = NewLines(m_outcome.secondLines, m_undamaged.save.secondLines);
+    std::erase_if(first, IsNoticeOfKeptContent);
+    std::erase_if(second, IsNoticeOfKeptContent);
     const auto copies = std::ranges::count_if(
         m_outcome.files, [](const std::string& a_name) { return a_name.find(".damaged") != std::string::npos; });
 
